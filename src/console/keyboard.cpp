@@ -1,0 +1,68 @@
+#include "console/keyboard.h"
+
+#include "console/console_state.h"
+#include "console/failure.h"
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace korvela {
+
+std::string lastKey;
+
+void bindFunctionKey(int key, std::string_view text) {
+  if (key < 1 || key > 10) raiseFailure(error::argumentOutOfRange);
+  detail::state().bindings[static_cast<std::size_t>(key - 1)] = std::string(text.substr(0, 15));
+}
+
+std::string takeKey(bool wait) {
+  auto& s = detail::state();
+  if (!s.pending.empty()) {
+    const char c = s.pending.front();
+    s.pending.pop_front();
+    return std::string(1, c);
+  }
+  presentScreen();
+  TerminalKey key;
+  if (wait) {
+    key = detail::terminal().waitForKey();
+  } else {
+    const auto polled = detail::terminal().pollKey();
+    if (!polled) return {};
+    key = *polled;
+  }
+  if (!key.isExtended()) return std::string(1, static_cast<char>(key.code));
+  if (key.scan >= scan::f1 && key.scan <= scan::f10) {
+    const auto& binding = s.bindings[static_cast<std::size_t>(key.scan - scan::f1)];
+    if (!binding.empty()) {
+      // The read gets the first character; the following reads get the rest.
+      s.pending.insert(s.pending.end(), binding.begin() + 1, binding.end());
+      return std::string(1, binding.front());
+    }
+  }
+  return std::string{'\0', static_cast<char>(key.scan)};
+}
+
+std::string readKeyNow() {
+  return takeKey(false);
+}
+
+char readChar() {
+  return takeKey(true).front();
+}
+
+void waitKey() {
+  lastKey = takeKey(true);
+}
+
+int pollKeys(int cycles) {
+  bindFunctionKey(3, std::string_view(&markerF3, 1));
+  for (int i = 1; i <= cycles; ++i) {
+    const auto key = takeKey(false);
+    if (key.size() == 1 && key.front() == markerF3) return 2;
+    if (!key.empty()) return 1;
+    detail::terminal().idle(pollCycle);
+  }
+  return 0;
+}
+
+}  // namespace korvela

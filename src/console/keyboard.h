@@ -1,0 +1,29 @@
+// The keyboard model: function-key bindings, pending input and the key reads and waits.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace korvela {
+
+// The key last read by waitKey: one character, or code 0 and the scan code of an extended key.
+extern std::string lastKey;
+
+// The pause of one pollKeys cycle: 50 cycles move one star of the blanker, one cycle follows
+// every stroke of the farewell picture.
+inline constexpr std::chrono::milliseconds pollCycle{5};
+
+void bindFunctionKey(int key, std::string_view text);
+// "" when no key is there, one character, or code 0 and the scan code of an extended key.
+std::string readKeyNow();
+// Waits for one character; an extended key gives code 0 alone.
+char readChar();
+void waitKey();
+// A pause of `cycles` polls that a key cuts short: 0 no key, 1 a key, 2 the F3 marker.
+int pollKeys(int cycles);
+
+// The next key as readKeyNow gives it, waiting for one when `wait` is set.
+std::string takeKey(bool wait);
+
+}  // namespace korvela

@@ -1,0 +1,93 @@
+// The terminal of the tests: a script of keys in, every frame, bell and tone recorded, and a
+// virtual clock so that pauses cost no real time.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+
+namespace korvela {
+
+// The program waited for a key after the script was used up: the scripted run is over.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  ScriptExhausted() : std::runtime_error("the key script is used up") {}
+};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  struct Tone {
+    int frequency;
+    Nanoseconds start;
+    Nanoseconds duration;
+  };
+  struct Shown {
+    ScreenPage text;
+    CursorView cursor;
+  };
+
+  // A key, available `after` the previous key was taken (or after the start).
+  ScriptedTerminal& press(TerminalKey key, Nanoseconds after = Nanoseconds{0});
+  // Each byte of a CP866 text as a character key.
+  ScriptedTerminal& type(std::string_view text);
+  ScriptedTerminal& extended(std::uint8_t scanCode) {
+    return press(TerminalKey::extended(scanCode));
+  }
+  ScriptedTerminal& character(char c) {
+    return press(TerminalKey::character(static_cast<std::uint8_t>(c)));
+  }
+  // Ends the script with a lost terminal instead of a used-up script.
+  ScriptedTerminal& loseTerminal();
+  // How long pauses may run on after the script is used up before the run is ended.
+  void setIdleLimit(Nanoseconds limit) { idleLimit_ = limit; }
+  void recordEveryFrame(bool on) { recordAll_ = on; }
+
+  std::size_t keysLeft() const { return script_.size(); }
+  std::size_t keysTaken() const { return shownAtKey_.size(); }
+  // What was on the screen when key i (from 0) was taken.
+  const Shown& shownAtKey(std::size_t i) const { return shownAtKey_.at(i); }
+  const std::optional<Shown>& lastShown() const { return last_; }
+  const std::vector<Shown>& everyFrame() const { return frames_; }
+  std::size_t presentCount() const { return presents_; }
+  std::size_t changedPresentCount() const { return changedPresents_; }
+  int bells() const { return bells_; }
+  const std::vector<Tone>& tones() const { return tones_; }
+
+  void present(const Frame& frame) override;
+  std::optional<TerminalKey> pollKey() override;
+  TerminalKey waitForKey() override;
+  void idle(Nanoseconds duration) override;
+  void sleepFor(Nanoseconds duration) override;
+  Nanoseconds now() override { return now_; }
+  void ringBell() override { ++bells_; }
+  void startTone(int frequency, Nanoseconds duration) override;
+
+ private:
+  struct Step {
+    TerminalKey key;
+    Nanoseconds after;
+  };
+  Nanoseconds headAvailableAt() const { return headBase_ + script_.front().after; }
+  TerminalKey take();
+
+  std::deque<Step> script_;
+  bool loseAtEnd_ = false;
+  Nanoseconds now_{0};
+  Nanoseconds headBase_{0};  // when the previous key was taken
+  Nanoseconds idleAfterEnd_{0};
+  Nanoseconds idleLimit_{std::chrono::minutes(10)};
+  bool recordAll_ = false;
+  std::optional<Shown> last_;
+  std::vector<Shown> shownAtKey_;
+  std::vector<Shown> frames_;
+  std::size_t presents_ = 0;
+  std::size_t changedPresents_ = 0;
+  int bells_ = 0;
+  std::vector<Tone> tones_;
+};
+
+}  // namespace korvela

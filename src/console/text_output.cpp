@@ -1,0 +1,73 @@
+#include "console/text_output.h"
+
+#include <string>
+
+#include "console/console_state.h"
+#include "console/failure.h"
+#include "console/numbers.h"
+
+namespace korvela {
+
+namespace {
+// Text files arrive with the file layer; until one is open, every file number is not open.
+[[noreturn]] void noSuchFile() {
+  raiseFailure(error::badFileNumber);
+}
+
+void drawWithoutFitCheck(std::string_view text) {
+  for (char c : text)
+    detail::drawCharacter(static_cast<std::uint8_t>(c));
+}
+
+void writeChecked(std::string_view text, OutputTarget target) {
+  if (target.fileNumber != 0) noSuchFile();
+  const auto column = detail::state().column;
+  const auto left = static_cast<std::size_t>(screenColumns + 1 - column);
+  // A text that will not fit the rest of the row starts on a new one.
+  if (!text.empty() && column != 1 && text.size() > left) detail::screenNewLine();
+  drawWithoutFitCheck(text);
+}
+
+template <typename Number>
+void writeNumberOf(Number value, OutputTarget target) {
+  writeChecked(numberText(value) + ' ', target);
+}
+
+template <typename Number>
+void writePictureOf(std::string_view picture, Number value, OutputTarget target) {
+  const auto text = pictureText(picture, value);
+  if (target.fileNumber != 0) noSuchFile();
+  drawWithoutFitCheck(text);
+}
+}  // namespace
+
+void writeText(std::string_view text, OutputTarget target) {
+  writeChecked(text, target);
+}
+
+void newLine(OutputTarget target) {
+  if (target.fileNumber != 0) noSuchFile();
+  detail::screenNewLine();
+}
+
+void writeNumber(std::int16_t value, OutputTarget target) {
+  writeNumberOf(value, target);
+}
+void writeNumber(std::int32_t value, OutputTarget target) {
+  writeNumberOf(value, target);
+}
+void writeNumber(float value, OutputTarget target) {
+  writeNumberOf(value, target);
+}
+void writeNumber(double value, OutputTarget target) {
+  writeNumberOf(value, target);
+}
+
+void writePicture(std::string_view picture, float value, OutputTarget target) {
+  writePictureOf(picture, value, target);
+}
+void writePicture(std::string_view picture, double value, OutputTarget target) {
+  writePictureOf(picture, value, target);
+}
+
+}  // namespace korvela

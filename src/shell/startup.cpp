@@ -1,0 +1,76 @@
+#include "shell/startup.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "shell/credits.h"
+
+namespace korvela {
+
+namespace {
+std::string repeated(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += piece;
+  return out;
+}
+}  // namespace
+
+void showTitleScreen() {
+  setTextMode();
+  setColour(14, 0);
+  clearScreen();
+
+  const std::string rule56 = repeated("─"_cp, 56);
+  const std::string blanks11(11, ' ');
+  const std::string rows[7] = {
+      std::string("┌"_cp) + rule56 + std::string("┐"_cp),
+      std::string("│"_cp) + std::string(creditLabel()) + std::string("│"_cp),
+      std::string("│"_cp) + std::string(56, ' ') + std::string("│"_cp),
+      std::string("│"_cp) + std::string(56, ' ') + std::string("│"_cp),
+      std::string("└"_cp) + repeated("─"_cp, 10) + std::string("┬"_cp) + repeated("─"_cp, 34) +
+          std::string("┬"_cp) + repeated("─"_cp, 10) + std::string("┘"_cp),
+      blanks11 + std::string("│"_cp) + std::string(creditTitleLine()) + std::string("│"_cp) +
+          blanks11,
+      blanks11 + std::string("└"_cp) + repeated("─"_cp, 34) + std::string("┘"_cp) + blanks11,
+  };
+  for (int i = 0; i < 7; ++i) {
+    moveCursor(3 + i, 14);
+    writeText(rows[i]);
+  }
+
+  const auto& credits = creditTable();
+  for (int c = 0; c < 45; ++c) {
+    moveCursor(5, 21 + c);
+    writeText(credits[0].substr(static_cast<std::size_t>(c), 1));
+  }
+  // Each character is followed by the suffix at once; the next character overwrites its start.
+  for (int entry = 32; entry <= 44; ++entry) {
+    moveCursor(6, 21 + entry - 32);
+    writeText(credits[2].substr(static_cast<std::size_t>(entry - 1), 1));
+    writeText(creditSuffix());
+  }
+
+  setColour(3, 1);
+  moveCursor(25, 1);
+  writeText(std::string(80, ' '));
+  setColour(14, 1);
+  moveCursor(25, 5);
+  writeText("Когда прочтете, нажмите любую клавишу !"_cp);
+  waitKey();
+}
+
+void restartPoint() {
+  colourScheme = ColourScheme{7, 5, 1, 3};
+  setTextMode();
+  setCursorVisible(false);
+  showTitleScreen();
+  // The planning dialogue takes over here once it exists; until then the title ends the run.
+  endProgram();
+}
+
+void startUp() {
+  restartPoint();
+}
+
+}  // namespace korvela

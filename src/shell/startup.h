@@ -1,0 +1,12 @@
+// Where the program begins, and begins again after a handled failure.
+#pragma once
+
+namespace korvela {
+
+// The program's entry: prepares the built-in data and enters restartPoint.
+void startUp();
+// Sets the colour scheme, prepares the text screen, shows the title and hands over to planning.
+void restartPoint();
+void showTitleScreen();
+
+}  // namespace korvela
