@@ -1,0 +1,47 @@
+// A console attached to a scripted terminal, fresh for every test, and readers of page 0.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+
+namespace korvela::testing {
+
+class ScriptedConsole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetConsole();
+    lastKey.clear();
+    attachTerminal(term);
+  }
+  void TearDown() override { detachTerminal(); }
+
+  // Runs a flow of the program until it ends or waits with the script used up.
+  template <typename Flow>
+  void runUntilScriptEnds(Flow flow) {
+    try {
+      flow();
+    } catch (const ScriptExhausted&) {
+    } catch (const ProgramEnd&) {
+      ended = true;
+    }
+  }
+
+  ScriptedTerminal term;
+  bool ended = false;
+};
+
+// The character codes of row `row`, columns `from`..`to`, as CP866 bytes.
+inline std::string rowText(int row, int from = 1, int to = screenColumns) {
+  std::string s;
+  for (int c = from; c <= to; ++c) s += static_cast<char>(cellCode(row, c));
+  return s;
+}
+
+inline int foregroundAt(int row, int column) { return cellAttribute(row, column) & 15; }
+inline int backgroundAt(int row, int column) { return (cellAttribute(row, column) >> 4) & 7; }
+
+}  // namespace korvela::testing
