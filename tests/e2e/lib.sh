@@ -1,0 +1,38 @@
+# Helpers for end-to-end tests: the built program in a tmux pane of its own server.
+set -euo pipefail
+
+korvela=${1:?usage: $0 path/to/korvela}
+korvela=$(realpath "$korvela")
+sock="korvela-e2e-$$"
+work=$(mktemp -d)
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; echo "--- screen:" >&2; tm capture-pane -p -t e2e >&2 || true; exit 1; }
+
+# start WIDTH HEIGHT TERM COMMAND: a detached session running COMMAND through sh in $work.
+start() {
+  local w=$1 h=$2 term=$3; shift 3
+  tm new-session -d -s e2e -x "$w" -y "$h" -c "$work" \
+    "env TERM=$term LANG=C.UTF-8 sh -c '$*; echo \"[exit \$?]\"; sleep 30'"
+  tm set-option -t e2e status off >/dev/null
+  tm resize-window -t e2e -x "$w" -y "$h" >/dev/null 2>&1 || true
+}
+
+screen() { tm capture-pane -p -t e2e; }
+screen_escapes() { tm capture-pane -p -e -t e2e; }
+row() { screen | sed -n "${1}p"; }
+
+# wait_for TEXT [SECONDS]: until the pane shows TEXT.
+wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  fail "waited ${limit}s for: $text"
+}
+
+keys() { tm send-keys -t e2e "$@"; }
+pane_pid() { tm display-message -p -t e2e '#{pane_pid}'; }
