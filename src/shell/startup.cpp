@@ -3,36 +3,27 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/strings.h"
 #include "shell/credits.h"
 
 namespace korvela {
-
-namespace {
-std::string repeated(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i)
-    out += piece;
-  return out;
-}
-}  // namespace
 
 void showTitleScreen() {
   setTextMode();
   setColour(14, 0);
   clearScreen();
 
-  const std::string rule56 = repeated("─"_cp, 56);
+  const char bar = "─"_cp[0];
   const std::string blanks11(11, ' ');
   const std::string rows[7] = {
-      std::string("┌"_cp) + rule56 + std::string("┐"_cp),
-      std::string("│"_cp) + std::string(creditLabel()) + std::string("│"_cp),
-      std::string("│"_cp) + std::string(56, ' ') + std::string("│"_cp),
-      std::string("│"_cp) + std::string(56, ' ') + std::string("│"_cp),
-      std::string("└"_cp) + repeated("─"_cp, 10) + std::string("┬"_cp) + repeated("─"_cp, 34) +
-          std::string("┬"_cp) + repeated("─"_cp, 10) + std::string("┘"_cp),
-      blanks11 + std::string("│"_cp) + std::string(creditTitleLine()) + std::string("│"_cp) +
-          blanks11,
-      blanks11 + std::string("└"_cp) + repeated("─"_cp, 34) + std::string("┘"_cp) + blanks11,
+      joined({"┌"_cp, repeatedCharacter(56, bar), "┐"_cp}),
+      joined({"│"_cp, creditLabel(), "│"_cp}),
+      joined({"│"_cp, std::string(56, ' '), "│"_cp}),
+      joined({"│"_cp, std::string(56, ' '), "│"_cp}),
+      joined({"└"_cp, repeatedCharacter(10, bar), "┬"_cp, repeatedCharacter(34, bar), "┬"_cp,
+              repeatedCharacter(10, bar), "┘"_cp}),
+      joined({blanks11, "│"_cp, creditTitleLine(), "│"_cp, blanks11}),
+      joined({blanks11, "└"_cp, repeatedCharacter(34, bar), "┘"_cp, blanks11}),
   };
   for (int i = 0; i < 7; ++i) {
     moveCursor(3 + i, 14);

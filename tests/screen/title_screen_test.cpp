@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/strings.h"
 #include "shell/credits.h"
 #include "shell/startup.h"
 #include "support/scripted_console.h"
@@ -10,15 +11,7 @@ namespace {
 using testing::rowText;
 
 std::string repeat(std::string_view piece, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += piece;
-  return s;
-}
-
-std::string join(std::initializer_list<std::string_view> pieces) {
-  std::string s;
-  for (auto p : pieces) s += p;
-  return s;
+  return repeatedCharacter(n, piece[0]);
 }
 
 class TitleScreen : public testing::ScriptedConsole {};
@@ -32,28 +25,30 @@ TEST_F(TitleScreen, DrawsTheBoxTheCreditsAndTheHintAndWaitsForAKey) {
   EXPECT_FALSE(term.shownAtKey(0).cursor.visible);
 
   const auto bar = "─"_cp;
-  EXPECT_EQ(rowText(3, 14, 71), join({"┌"_cp, repeat(bar, 56), "┐"_cp}));
-  EXPECT_EQ(rowText(4, 14, 71), join({"│"_cp, creditLabel(), "│"_cp}));
-  EXPECT_EQ(rowText(5, 14, 71), join({"│"_cp, "      ", creditTable()[0], "     ", "│"_cp}));
-  EXPECT_EQ(rowText(6, 14, 71), join({"│"_cp, "      ", creditTable()[2].substr(31, 13),
-                                      creditSuffix(), std::string(28, ' '), "│"_cp}));
-  EXPECT_EQ(rowText(7, 14, 71), join({"└"_cp, repeat(bar, 10), "┬"_cp, repeat(bar, 34), "┬"_cp,
-                                      repeat(bar, 10), "┘"_cp}));
-  EXPECT_EQ(rowText(8, 14, 71), join({std::string(11, ' '), "│"_cp, creditTitleLine(), "│"_cp,
-                                      std::string(11, ' ')}));
-  EXPECT_EQ(rowText(9, 14, 71), join({std::string(11, ' '), "└"_cp, repeat(bar, 34), "┘"_cp,
-                                      std::string(11, ' ')}));
-  for (int r : {1, 2, 10, 11, 24}) EXPECT_EQ(rowText(r), std::string(80, ' ')) << r;
+  EXPECT_EQ(rowText(3, 14, 71), joined({"┌"_cp, repeat(bar, 56), "┐"_cp}));
+  EXPECT_EQ(rowText(4, 14, 71), joined({"│"_cp, creditLabel(), "│"_cp}));
+  EXPECT_EQ(rowText(5, 14, 71), joined({"│"_cp, "      ", creditTable()[0], "     ", "│"_cp}));
+  EXPECT_EQ(rowText(6, 14, 71), joined({"│"_cp, "      ", creditTable()[2].substr(31, 13),
+                                        creditSuffix(), std::string(28, ' '), "│"_cp}));
+  EXPECT_EQ(rowText(7, 14, 71), joined({"└"_cp, repeat(bar, 10), "┬"_cp, repeat(bar, 34), "┬"_cp,
+                                        repeat(bar, 10), "┘"_cp}));
+  EXPECT_EQ(rowText(8, 14, 71), joined({std::string(11, ' '), "│"_cp, creditTitleLine(), "│"_cp,
+                                        std::string(11, ' ')}));
+  EXPECT_EQ(rowText(9, 14, 71),
+            joined({std::string(11, ' '), "└"_cp, repeat(bar, 34), "┘"_cp, std::string(11, ' ')}));
+  for (int r : {1, 2, 10, 11, 24})
+    EXPECT_EQ(rowText(r), std::string(80, ' ')) << r;
   for (int r = 3; r <= 9; ++r) {
     EXPECT_EQ(rowText(r, 1, 13), std::string(13, ' ')) << r;
     EXPECT_EQ(rowText(r, 72, 80), std::string(9, ' ')) << r;
   }
   for (int r = 1; r <= 24; ++r) {
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(cellAttribute(r, c), 0x0E) << r << "," << c;
+    for (int c = 1; c <= 80; ++c)
+      ASSERT_EQ(cellAttribute(r, c), 0x0E) << r << "," << c;
   }
 
-  EXPECT_EQ(rowText(25), join({"    ", "Когда прочтете, нажмите любую клавишу !"_cp,
-                               std::string(37, ' ')}));
+  EXPECT_EQ(rowText(25),
+            joined({"    ", "Когда прочтете, нажмите любую клавишу !"_cp, std::string(37, ' ')}));
   for (int c = 1; c <= 80; ++c) {
     // The hint yellow on blue, the rest of the bar cyan on blue.
     ASSERT_EQ(cellAttribute(25, c), (c >= 5 && c <= 43) ? 0x1E : 0x13) << c;

@@ -37,11 +37,16 @@ class ScriptedConsole : public ::testing::Test {
 // The character codes of row `row`, columns `from`..`to`, as CP866 bytes.
 inline std::string rowText(int row, int from = 1, int to = screenColumns) {
   std::string s;
-  for (int c = from; c <= to; ++c) s += static_cast<char>(cellCode(row, c));
+  for (int c = from; c <= to; ++c)
+    s += static_cast<char>(cellCode(row, c));
   return s;
 }
 
-inline int foregroundAt(int row, int column) { return cellAttribute(row, column) & 15; }
-inline int backgroundAt(int row, int column) { return (cellAttribute(row, column) >> 4) & 7; }
+inline int foregroundAt(int row, int column) {
+  return cellAttribute(row, column) & 15;
+}
+inline int backgroundAt(int row, int column) {
+  return (cellAttribute(row, column) >> 4) & 7;
+}
 
 }  // namespace korvela::testing

@@ -1,0 +1,31 @@
+// The shared screen widgets: frames, the input box, the message box and the key-hint lines.
+// None saves what it covers; each leaves the colours as its last step set them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvela {
+
+struct WindowGeometry {
+  int top = 1;
+  int left = 1;
+  int width = 2;   // both corners included
+  int height = 2;  // both borders included
+};
+extern WindowGeometry windowGeometry;
+
+enum class StatusLineKind { result, input, help };
+
+// The double frame of windowGeometry in the colour scheme's window colours.
+void drawFrame();
+// A framed one-line prompt with a shadow; `answer` gets the line typed.
+void InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
+              int width, int shadowOffset, std::string_view prompt, std::string& answer);
+// Four tones and the fixed warning box on rows 11-15; the caller writes its two lines.
+void MessageBox();
+void showWrongInput();
+// Repaints row 25 with the key hints of a kind.
+void drawStatusLine(StatusLineKind kind);
+
+}  // namespace korvela
