@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/strings.h"
+#include "modelling/dialogue.h"
 #include "shell/credits.h"
 
 namespace korvela {
@@ -56,8 +57,7 @@ void restartPoint() {
   setTextMode();
   setCursorVisible(false);
   showTitleScreen();
-  // The planning dialogue takes over here once it exists; until then the title ends the run.
-  endProgram();
+  runPlanner();
 }
 
 void startUp() {

@@ -1,0 +1,16 @@
+// The parameter dialogue: the program's main loop over the three questions of a plan.
+#pragma once
+
+#include "modelling/plan.h"
+
+namespace korvela {
+
+enum class DialogueState { askHours, askDripCount, askVolume, showResult };
+
+// The plan being asked for; begun afresh by every runPlanner.
+extern InfusionPlan infusionPlan;
+
+// Never returns: the program ends at F10 on the hours question or in the error trap.
+[[noreturn]] void runPlanner();
+
+}  // namespace korvela
