@@ -22,6 +22,9 @@ inline constexpr char keyTab = 9;
 // Scan codes: the second character of an extended key (code 0, then the scan code).
 namespace scan {
 inline constexpr std::uint8_t f1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t f2 = 60;
+inline constexpr std::uint8_t f3 = 61;
+inline constexpr std::uint8_t f9 = 67;
 inline constexpr std::uint8_t f10 = 68;
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;

@@ -34,19 +34,17 @@ class ScriptedConsole : public ::testing::Test {
   bool ended = false;
 };
 
-// The character codes of row `row`, columns `from`..`to`, as CP866 bytes.
-inline std::string rowText(int row, int from = 1, int to = screenColumns) {
+// The character codes of row `row`, columns `from`..`to` of a page, as CP866 bytes.
+inline std::string rowText(int row, int from = 1, int to = screenColumns, int page = 0) {
   std::string s;
   for (int c = from; c <= to; ++c)
-    s += static_cast<char>(cellCode(row, c));
+    s += static_cast<char>(
+        screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
   return s;
 }
 
-inline int foregroundAt(int row, int column) {
-  return cellAttribute(row, column) & 15;
-}
-inline int backgroundAt(int row, int column) {
-  return (cellAttribute(row, column) >> 4) & 7;
+inline int attributeAt(int row, int column, int page = 0) {
+  return screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
 }
 
 }  // namespace korvela::testing
