@@ -1,13 +1,30 @@
-// Interim forms, replaced by the full number texts and pictures.
+// The plain form of numbers and the whole-number rules of all arithmetic.
 #include "console/numbers.h"
 
 #include <cmath>
-#include <cstdio>
-#include <limits>
 
+#include "console/decimal.h"
 #include "console/failure.h"
 
 namespace korvela {
+
+namespace {
+constexpr int singleDigits = 7;
+constexpr int doubleDigits = 16;
+
+std::string plainReal(double value, int precision, char letter) {
+  Decimal d = workingDecimal(value);
+  roundToSignificant(d, precision);
+  std::string text = d.negative ? "-" : " ";
+  if (d.digits.empty()) return text + '0';
+  const int count = static_cast<int>(d.digits.size());
+  const int e = d.exponent;
+  if (std::abs(e) > precision || count + e > precision) return text + exponentText(d, letter);
+  if (e >= 0) return text + wholeDigits(d);
+  // No zero stands before the point: 0.5 is ".5".
+  return text + wholeDigits(d) + '.' + fractionDigits(d, 0);
+}
+}  // namespace
 
 std::string numberText(std::int16_t value) {
   return numberText(static_cast<std::int32_t>(value));
@@ -16,21 +33,10 @@ std::string numberText(std::int32_t value) {
   return (value < 0 ? "" : " ") + std::to_string(value);
 }
 std::string numberText(float value) {
-  return numberText(static_cast<double>(value));
+  return plainReal(value, singleDigits, 'E');
 }
 std::string numberText(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "% g", value);
-  return buf;
-}
-std::string pictureText(std::string_view, float value) {
-  return numberText(value);
-}
-std::string pictureText(std::string_view, double value) {
-  return numberText(value);
-}
-double textNumber(std::string_view text) {
-  return std::atof(std::string(text).c_str());
+  return plainReal(value, doubleDigits, 'D');
 }
 
 float floorOf(float value) {

@@ -1,0 +1,67 @@
+// Numbers formatted by numeric pictures: I digit positions, an optional point, F decimals.
+#include "console/decimal.h"
+#include "console/failure.h"
+#include "console/numbers.h"
+
+namespace korvela {
+
+namespace {
+struct Picture {
+  int whole = 0;     // positions before the point
+  int decimals = 0;  // positions after it
+};
+
+constexpr int maxDigitPositions = 24;
+
+// "#" positions, then optionally a point and more; anything else is refused with 5.
+Picture parsePicture(std::string_view text) {
+  Picture picture;
+  bool afterPoint = false;
+  for (char c : text) {
+    if (c == '#')
+      ++(afterPoint ? picture.decimals : picture.whole);
+    else if (c == '.' && !afterPoint)
+      afterPoint = true;
+    else
+      raiseFailure(error::argumentOutOfRange);
+  }
+  const int positions = picture.whole + picture.decimals;
+  if (positions == 0 || positions > maxDigitPositions) raiseFailure(error::argumentOutOfRange);
+  return picture;
+}
+
+std::string pictureOf(std::string_view pictureText, double value, int precision, char letter) {
+  const Picture picture = parsePicture(pictureText);
+  Decimal d = workingDecimal(value);
+  const bool negative = value < 0;
+  roundToDecimals(d, picture.decimals);
+  const std::string whole = wholeDigits(d);
+  const int k = static_cast<int>(whole.size()) + (negative ? 1 : 0);
+
+  // More than four positions beyond the field: rather than a run of digits far past its cell,
+  // the value follows the "%" in the exponent form of its plain text, e.g. "%1.234568E+12".
+  if (k - picture.whole > 4) {
+    Decimal plain = workingDecimal(value);
+    roundToSignificant(plain, precision);
+    return std::string("%") + (negative ? "-" : "") + exponentText(plain, letter);
+  }
+
+  std::string number = negative ? "-" : "";
+  number += whole.empty() && k < picture.whole ? "0" : whole;
+  const int width = k > picture.whole ? k : picture.whole;
+  std::string text = k > picture.whole ? "%" : "";
+  text.append(static_cast<std::size_t>(width) - number.size(), ' ');
+  text += number;
+  if (picture.decimals > 0) text += '.' + fractionDigits(d, picture.decimals);
+  return text;
+}
+}  // namespace
+
+std::string pictureText(std::string_view picture, float value) {
+  return pictureOf(picture, value, 7, 'E');
+}
+std::string pictureText(std::string_view picture, double value) {
+  return pictureOf(picture, value, 16, 'D');
+}
+
+}  // namespace korvela
