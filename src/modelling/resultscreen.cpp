@@ -1,8 +1,141 @@
 #include "modelling/resultscreen.h"
 
+#include <algorithm>
+
+#include "accessories/blanker.h"
+#include "accessories/calculator.h"
+#include "accessories/help.h"
+#include "console/console.h"
+#include "console/strings.h"
+#include "modelling/report.h"
+
 namespace korvela {
 
-// Not built yet: returns at once, so the dialogue's way back from it works meanwhile.
-void showResultScreen(InfusionPlan&) {}
+DripSchedule dripSchedule;
+
+namespace {
+
+constexpr int chartRow = 6;
+
+int rowOf(int drip) {
+  return drip + 9;
+}
+
+// A bar is clipped at column 80: after many moves the one-cell minimum can push the bars past
+// the right edge, and the chart must neither wrap into the table nor leave row 6.
+void drawBar(int drip) {
+  const auto i = static_cast<std::size_t>(drip);
+  const int start = toInteger(dripSchedule.barStart[i]);
+  const int length = toInteger(dripSchedule.barLength[i]);
+  const int visible = std::min(length, screenColumns + 1 - start);
+  if (start > screenColumns || visible <= 0) return;
+  setColour(toInteger(dripSchedule.barColour[i]), 13);
+  moveCursor(chartRow, start);
+  writeText(repeatedCharacter(visible, "█"_cp[0]));
+}
+
+void drawTableRow(const InfusionPlan& plan, int drip) {
+  moveCursor(rowOf(drip), 3);
+  writePicture("##", static_cast<float>(drip));
+  writeText("-я капельница:   "_cp);
+  writePicture("####.#", plan.volume[static_cast<std::size_t>(drip)]);
+  writeText(" мл.         "_cp);
+  writeText("   час. "_cp);
+  writeText("   мин.         "_cp);
+  writeText("      кап/мин."_cp);
+  newLine();
+}
+
+// Every number cell, the two drips beside the selected boundary highlighted.
+void drawAllNumbers(int dripCount) {
+  const int selected = toInteger(dripSchedule.selected);
+  setColour(14, 12);
+  drawDripNumbers(selected);
+  drawDripNumbers(selected + 1);
+  setColour(11, 13);
+  for (int i = 1; i < selected; ++i)
+    drawDripNumbers(i);
+  for (int i = selected + 2; i <= dripCount; ++i)
+    drawDripNumbers(i);
+}
+
+void bindSingleKeys() {
+  bindFunctionKey(1, std::string(1, markerF1));
+  bindFunctionKey(2, std::string(1, markerF2));
+  bindFunctionKey(3, std::string(1, markerF3));
+  bindFunctionKey(9, std::string(1, markerF9));
+  bindFunctionKey(10, std::string(1, markerF10));
+}
+
+// One extended key: the model moves, then only the pair's bars and every number are redrawn.
+void applyCursorKey(const InfusionPlan& plan, int dripCount) {
+  adjustSchedule(dripSchedule, plan.dripCount, lastKey);
+  const int selected = toInteger(dripSchedule.selected);
+  recomputeDrip(plan, dripSchedule, selected);
+  recomputeDrip(plan, dripSchedule, selected + 1);
+  copyPage(2, 0);
+  layoutPair(dripSchedule);
+  drawBar(selected);
+  drawBar(selected + 1);
+  drawAllNumbers(dripCount);
+  copyPage(0, 2);
+}
+
+}  // namespace
+
+void drawDripNumbers(int drip) {
+  const auto i = static_cast<std::size_t>(drip);
+  moveCursor(rowOf(drip), 3);
+  writePicture("##", static_cast<float>(drip));
+  moveCursor(rowOf(drip), 41);
+  writePicture("##", dripSchedule.wholeHours[i]);
+  moveCursor(rowOf(drip), 49);
+  writePicture("##", dripSchedule.restMinutes[i]);
+  moveCursor(rowOf(drip), 65);
+  writePicture("###.#", dripSchedule.dropsPerMinute[i]);
+}
+
+void showResultScreen(InfusionPlan& plan) {
+  const int dripCount = toInteger(plan.dripCount);
+  dripSchedule = DripSchedule{};
+  splitEvenly(plan, dripSchedule);
+  copyPage(1, 0);
+  setColour(11, 13);
+  for (int i = 1; i <= dripCount; ++i)
+    drawTableRow(plan, i);
+  layoutBars(dripSchedule, plan.dripCount);
+  for (int i = 1; i <= dripCount; ++i)
+    drawBar(i);
+  dripSchedule.selected = 1;
+  drawAllNumbers(dripCount);
+  copyPage(0, 2);
+  bindSingleKeys();
+
+  for (;;) {
+    waitKey();
+    if (lastKey.size() != 1) {
+      applyCursorKey(plan, dripCount);
+      continue;
+    }
+    const char key = lastKey.front();
+    if (key == markerF1) {
+      helpTopic = {137, 194};
+      showHelp();
+    } else if (key == markerF2) {
+      blankScreen();
+    } else if (key == markerF3) {
+      runCalculator();
+    } else if (key == markerF10 || key == keyEsc) {
+      copyPage(1, 0);
+      return;
+    } else if (key == markerF9) {
+      printReport(plan, dripSchedule);
+    } else {
+      beep();
+      continue;
+    }
+    copyPage(2, 0);
+  }
+}
 
 }  // namespace korvela

@@ -23,9 +23,9 @@ std::string volumePrompt(std::string_view number, std::string_view suffix) {
 
 class Dialogue : public testing::ScriptedConsole {
  protected:
-  // The title's key, then each answer typed and ended with Enter.
+  // Each answer typed and ended with Enter; a fresh script starts with the title's key.
   void answers(const std::vector<std::string>& lines) {
-    term.character(' ');
+    if (term.keysLeft() == 0 && term.keysTaken() == 0) term.character(' ');
     for (const auto& line : lines)
       term.type(line).character(keyEnter);
   }
@@ -216,8 +216,10 @@ TEST_F(Dialogue, TwoDigitDripsStandInAWiderBox) {
   EXPECT_EQ(rowText(5, 57, 57), "╗"_cp);
 }
 
-TEST_F(Dialogue, AfterTheLastVolumeTheVolumesAreAskedAgainFromDripOne) {
-  answers({"24", "2", "500", "600", "700"});
+TEST_F(Dialogue, LeavingTheResultAsksTheVolumesAgainFromDripOne) {
+  answers({"24", "2", "500", "600"});
+  term.extended(scan::f10);
+  answers({"700"});
   run();
   EXPECT_EQ(infusionPlan.totalHours, 24.0f);
   EXPECT_EQ(infusionPlan.dripCount, 2.0f);
@@ -230,6 +232,7 @@ TEST_F(Dialogue, ANewDripCountStartsANewLoop) {
   answers({"24", "3", "100"});
   term.extended(scan::f10).extended(scan::f10);
   answers({"2", "200", "300"});
+  term.character(keyEsc);
   run();
   EXPECT_EQ(infusionPlan.dripCount, 2.0f);
   EXPECT_EQ(promptShown(volumePrompt("1", "-ой"_cp).size()), volumePrompt("1", "-ой"_cp))
