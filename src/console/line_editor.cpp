@@ -154,6 +154,7 @@ void LineEditor::wordRight() {
 }
 
 bool LineEditor::apply(const std::string& key) {
+  if (key.empty()) return true;
   if (key.size() == 2) {
     applyExtended(static_cast<std::uint8_t>(key[1]));
     return true;
@@ -178,7 +179,7 @@ bool LineEditor::apply(const std::string& key) {
         erase(0, line_.empty() ? 0 : 1);
       }
       break;
-    case keyTab:
+    case keyTab:  // inserts in either mode; as many blanks as the line still holds
       insertAtCursor(tabWidth - pos_ % tabWidth, ' ');
       break;
     case keyEsc:

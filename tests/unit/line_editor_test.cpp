@@ -149,9 +149,9 @@ TEST_F(LineEditor, EchoesInTheCurrentColoursAndStartsANewLine) {
   EXPECT_EQ(cursorPosition(), at(4, 1));
 }
 
-TEST_F(LineEditor, EchoWrapsPastColumn80) {
+TEST_F(LineEditor, EchoWrapsPastColumn80AndTheNewLineFollowsTheEnd) {
   moveCursor(5, 75);
-  EXPECT_EQ(run(text("0123456789") + enter), "0123456789");
+  EXPECT_EQ(run(text("0123456789") + key(scan::home) + enter), "0123456789");
   EXPECT_EQ(rowText(5, 75), "012345");
   EXPECT_EQ(rowText(6, 1, 5), "6789 ");
   EXPECT_EQ(cursorPosition(), at(7, 1));
