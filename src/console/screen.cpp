@@ -5,6 +5,7 @@
 
 #include "console/console_state.h"
 #include "console/failure.h"
+#include "console/keyboard.h"
 
 namespace korvela {
 
@@ -114,6 +115,7 @@ void resetConsole() {
   state() = detail::freshState();
   state().terminal = kept;
   colourScheme = ColourScheme{};
+  lastKey.clear();
 }
 
 void presentScreen() {
