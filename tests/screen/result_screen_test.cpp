@@ -174,7 +174,8 @@ TEST_F(ResultScreen, TheChartStaysWithinTheRowWhenBarsOutgrowIt) {
     lines.push_back("100");
   plan(lines);
   for (int boundary = 1; boundary <= 11; ++boundary) {
-    keys({scan::left}, 200);  // everything but one minute passes on to the right
+    // Drip k holds its own 10 minutes and what the drips before it passed on: 9k + 1.
+    keys({scan::left}, 9 * boundary);
     keys({scan::down});
   }
   run();
