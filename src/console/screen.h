@@ -39,6 +39,7 @@ const ScreenPage& screenPage(int page);
 struct CursorPosition {
   int row;
   int column;  // 81 in the row-full state
+  friend bool operator==(CursorPosition, CursorPosition) = default;
 };
 CursorPosition cursorPosition();
 

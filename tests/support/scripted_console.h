@@ -43,8 +43,21 @@ inline std::string rowText(int row, int from = 1, int to = screenColumns, int pa
   return s;
 }
 
+inline std::string blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
+inline CursorPosition at(int row, int column) {
+  return {row, column};
+}
+
 inline int attributeAt(int row, int column, int page = 0) {
   return screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
 }
 
 }  // namespace korvela::testing
+
+namespace korvela {
+inline std::ostream& operator<<(std::ostream& out, CursorPosition p) {
+  return out << "(" << p.row << "," << p.column << ")";
+}
+}  // namespace korvela

@@ -5,10 +5,15 @@
 #include "console/keys.h"
 #include "console/line_editor.h"
 #include "console/sound.h"
-#include "unit/console_fixture.h"
+#include "support/scripted_console.h"
 
 namespace korvela {
 namespace {
+
+using ConsoleTest = testing::ScriptedConsole;
+using testing::at;
+using testing::blanks;
+using testing::rowText;
 
 using namespace std::chrono_literals;
 

@@ -6,10 +6,15 @@
 #include "console/keyboard.h"
 #include "console/keys.h"
 #include "console/text_output.h"
-#include "unit/console_fixture.h"
+#include "support/scripted_console.h"
 
 namespace korvela {
 namespace {
+
+using ConsoleTest = testing::ScriptedConsole;
+using testing::at;
+using testing::blanks;
+using testing::rowText;
 
 using Script = std::vector<TerminalKey>;
 

@@ -5,10 +5,15 @@
 #include "console/keyboard.h"
 #include "console/sound.h"
 #include "console/text_output.h"
-#include "unit/console_fixture.h"
+#include "support/scripted_console.h"
 
 namespace korvela {
 namespace {
+
+using ConsoleTest = testing::ScriptedConsole;
+using testing::at;
+using testing::blanks;
+using testing::rowText;
 
 class TextPlacement : public ConsoleTest {
  protected:
