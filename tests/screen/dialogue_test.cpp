@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "accessories/help.h"
@@ -237,6 +238,64 @@ TEST_F(Dialogue, ANewDripCountStartsANewLoop) {
   EXPECT_EQ(infusionPlan.dripCount, 2.0f);
   EXPECT_EQ(promptShown(volumePrompt("1", "-ой"_cp).size()), volumePrompt("1", "-ой"_cp))
       << "after drip 2 of the new count the result comes, then drip 1 again";
+}
+
+}  // namespace
+}  // namespace korvela
+
+namespace korvela {
+namespace {
+
+// Whatever is typed at a question, the answer is a valid value or the wrong-input message.
+TEST_F(Dialogue, AnyTextGetsAValueOrTheWrongInputMessage) {
+  std::mt19937 random(7);
+  const std::vector<std::string> reach[] = {{}, {"24"}, {"24", "4"}};
+  for (int trial = 0; trial < 150; ++trial) {
+    const auto& before = reach[static_cast<std::size_t>(trial) % 3];
+    resetConsole();
+    term = ScriptedTerminal{};
+    answers(before);
+    const std::size_t length = random() % 2 == 0 ? random() % 12 : random() % 300;
+    for (std::size_t i = 0; i < length; ++i) {
+      switch (random() % 6) {
+        case 0:  // digits, points, signs and exponents make the likeliest numbers
+          term.character("0123456789.-+eEdD&hHoO "[random() % 23]);
+          break;
+        case 1:
+          term.extended(static_cast<std::uint8_t>(random() % 256));
+          break;
+        default: {
+          auto c = static_cast<char>(random() % 256);
+          if (c == keyEnter) c = 'x';
+          term.character(c);
+        }
+      }
+    }
+    term.character(keyEnter);
+    run();
+    SCOPED_TRACE(trial);
+    const bool wrong = wrongInputShown();
+    const auto question = before.size();
+    const bool advanced =
+        question == 0 ? promptShown(countPrompt.size()) == countPrompt
+        : question == 1
+            ? promptShown(volumePrompt("1", "-ой"_cp).size()) == volumePrompt("1", "-ой"_cp)
+            : promptShown(volumePrompt("2", "-ой"_cp).size()) == volumePrompt("2", "-ой"_cp);
+    // Otherwise the answer was a command alone: an accessory or a step back shows a question.
+    const bool asking = promptShown(hoursPrompt.size()) == hoursPrompt ||
+                        promptShown(countPrompt.size()) == countPrompt ||
+                        rowText(6, 12, 24) == "Введите объем"_cp;
+    EXPECT_TRUE(wrong || advanced || asking || ended);
+    if (advanced) {
+      const float value = question == 0   ? infusionPlan.totalHours
+                          : question == 1 ? infusionPlan.dripCount
+                                          : infusionPlan.volume[1];
+      const float low = question == 0 ? 1 : question == 1 ? 2 : 10;
+      const float high = question == 0 ? 36 : question == 1 ? 12 : 9999.9f;
+      EXPECT_GE(value, low);
+      EXPECT_LE(value, high);
+    }
+  }
 }
 
 }  // namespace
