@@ -240,12 +240,6 @@ TEST_F(Dialogue, ANewDripCountStartsANewLoop) {
       << "after drip 2 of the new count the result comes, then drip 1 again";
 }
 
-}  // namespace
-}  // namespace korvela
-
-namespace korvela {
-namespace {
-
 // Whatever is typed at a question, the answer is a valid value or the wrong-input message.
 TEST_F(Dialogue, AnyTextGetsAValueOrTheWrongInputMessage) {
   std::mt19937 random(7);
