@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
+#include "console/graphics.h"
 #include "console/terminal.h"
 
 namespace korvela::detail {
@@ -24,6 +27,8 @@ struct ConsoleState {
   std::deque<char> pending;
   Nanoseconds toneEnd{0};
   bool toneSounding = false;
+  std::uint32_t random = 327680;              // 24 bits
+  std::unique_ptr<GraphicsSurface> graphics;  // set while in graphics mode
   Terminal* terminal = nullptr;
 };
 

@@ -125,11 +125,12 @@ void presentScreen() {
   cursor.column = std::min(s.column, screenColumns);
   cursor.visible = s.editing || s.cursorVisible;
   cursor.shape = s.editing ? s.editShape : CursorShape::underline;
-  detail::terminal().present(Frame{s.pages[0], cursor});
+  detail::terminal().present(Frame{s.pages[0], cursor, s.graphics.get()});
 }
 
 void setTextMode() {
   auto& s = state();
+  s.graphics.reset();
   for (int r = 1; r <= screenRows; ++r)
     detail::blankRow(s.pages[0], r, 0x07);
   s.row = 1;

@@ -22,6 +22,14 @@ ScriptedTerminal& ScriptedTerminal::loseTerminal() {
 
 void ScriptedTerminal::present(const Frame& frame) {
   ++presents_;
+  if (frame.graphics) {
+    if (!lastGraphics_ || *lastGraphics_ != *frame.graphics) {
+      lastGraphics_ = *frame.graphics;
+      ++graphicsFrames_;
+    }
+    if (last_) last_->graphics = true;
+    return;
+  }
   if (last_ && last_->text == frame.text && last_->cursor == frame.cursor) return;
   ++changedPresents_;
   last_ = Shown{frame.text, frame.cursor};

@@ -28,6 +28,7 @@ class ScriptedTerminal : public Terminal {
   struct Shown {
     ScreenPage text;
     CursorView cursor;
+    bool graphics = false;  // the graphics surface was shown instead of the text
   };
 
   // A key, available `after` the previous key was taken (or after the start).
@@ -53,6 +54,10 @@ class ScriptedTerminal : public Terminal {
   const std::optional<Shown>& lastShown() const { return last_; }
   const std::vector<Shown>& everyFrame() const { return frames_; }
   std::size_t presentCount() const { return presents_; }
+  // The graphics surface last shown, and how many changed graphics frames were shown.
+  const std::optional<GraphicsPixels>& lastGraphics() const { return lastGraphics_; }
+  std::size_t graphicsFrames() const { return graphicsFrames_; }
+  void setTimeOfDay(Nanoseconds t) { timeOfDay_ = t; }
   std::size_t changedPresentCount() const { return changedPresents_; }
   int bells() const { return bells_; }
   const std::vector<Tone>& tones() const { return tones_; }
@@ -63,6 +68,7 @@ class ScriptedTerminal : public Terminal {
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
   Nanoseconds now() override { return now_; }
+  Nanoseconds timeOfDay() override { return timeOfDay_ + now_; }
   void ringBell() override { ++bells_; }
   void startTone(int frequency, Nanoseconds duration) override;
 
@@ -82,6 +88,9 @@ class ScriptedTerminal : public Terminal {
   Nanoseconds idleLimit_{std::chrono::minutes(10)};
   bool recordAll_ = false;
   std::optional<Shown> last_;
+  std::optional<GraphicsPixels> lastGraphics_;
+  std::size_t graphicsFrames_ = 0;
+  Nanoseconds timeOfDay_{std::chrono::hours(12)};
   std::vector<Shown> shownAtKey_;
   std::vector<Shown> frames_;
   std::size_t presents_ = 0;

@@ -37,10 +37,14 @@ struct CursorView {
   friend bool operator==(const CursorView&, const CursorView&) = default;
 };
 
-// What the user sees: page 0 and the cursor.
+// One pixel a byte, colour 0-3, 320 by 200, row after row.
+using GraphicsPixels = std::array<std::uint8_t, 320 * 200>;
+
+// What the user sees: page 0 and the cursor, or the graphics surface while in graphics mode.
 struct Frame {
   const ScreenPage& text;
   CursorView cursor;
+  const GraphicsPixels* graphics = nullptr;
 };
 
 using Nanoseconds = std::chrono::nanoseconds;
@@ -61,6 +65,8 @@ class Terminal {
   virtual void sleepFor(Nanoseconds duration) = 0;
   // Monotonic time since an arbitrary origin.
   virtual Nanoseconds now() = 0;
+  // The local time of day since midnight.
+  virtual Nanoseconds timeOfDay();
   virtual void ringBell() = 0;
   // Starts a tone and returns at once; it sounds for `duration` on its own.
   virtual void startTone(int frequency, Nanoseconds duration) = 0;
