@@ -1,6 +1,5 @@
 // KORVELA: planning an intravenous infusion given as several drips one after another.
 #include <cstdio>
-#include <new>
 
 #include "console/console.h"
 #include "console/ncurses/ncurses_terminal.h"
@@ -17,23 +16,18 @@ int main() {
   }
   attachTerminal(*term);
   int status = 0;
+  std::string message;
   try {
     startUp();
   } catch (const ProgramEnd& end) {
     status = end.status;
-  } catch (const Failure& f) {
-    // Until the error trap exists: give the terminal back, then say what failed.
-    term->restore();
-    std::fprintf(stderr, "korvela: ошибка %d в строке %d\n", f.number(), f.line());
-    status = 1;
-  } catch (const std::bad_alloc&) {
-    term->restore();
-    std::fprintf(stderr, "korvela: ошибка %d в строке 0\n", error::outOfMemory);
-    status = 1;
+    message = end.message;
   } catch (const TerminalLost&) {
     status = 1;
   }
+  // Anything said at the end must outlast the screen: it is written once the terminal is back.
   term->restore();
   detachTerminal();
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   return status;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/failure.h"
+
 namespace korvela {
 
 ScriptedTerminal& ScriptedTerminal::press(TerminalKey key, Nanoseconds after) {
@@ -12,6 +14,11 @@ ScriptedTerminal& ScriptedTerminal::press(TerminalKey key, Nanoseconds after) {
 ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
   for (char c : text)
     character(c);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::failWith(int errorNumber) {
+  script_.push_back({TerminalKey{}, Nanoseconds{0}, errorNumber});
   return *this;
 }
 
@@ -37,10 +44,12 @@ void ScriptedTerminal::present(const Frame& frame) {
 }
 
 TerminalKey ScriptedTerminal::take() {
-  const auto key = script_.front().key;
+  const auto step = script_.front();
+  const auto key = step.key;
   script_.pop_front();
   headBase_ = now_;
   shownAtKey_.push_back(last_.value_or(Shown{}));
+  if (step.failure != 0) throw Failure(step.failure, 0);
   return key;
 }
 

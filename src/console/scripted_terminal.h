@@ -13,10 +13,8 @@
 namespace korvela {
 
 // The program waited for a key after the script was used up: the scripted run is over.
-class ScriptExhausted : public std::runtime_error {
- public:
-  ScriptExhausted() : std::runtime_error("the key script is used up") {}
-};
+// Not a std::exception, so the error trap lets it through.
+struct ScriptExhausted {};
 
 class ScriptedTerminal : public Terminal {
  public:
@@ -41,6 +39,8 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& character(char c) {
     return press(TerminalKey::character(static_cast<std::uint8_t>(c)));
   }
+  // A step that makes the read fail with that error number, as a failing device would.
+  ScriptedTerminal& failWith(int errorNumber);
   // Ends the script with a lost terminal instead of a used-up script.
   ScriptedTerminal& loseTerminal();
   // How long pauses may run on after the script is used up before the run is ended.
@@ -76,6 +76,7 @@ class ScriptedTerminal : public Terminal {
   struct Step {
     TerminalKey key;
     Nanoseconds after;
+    int failure = 0;
   };
   Nanoseconds headAvailableAt() const { return headBase_ + script_.front().after; }
   TerminalKey take();

@@ -72,10 +72,8 @@ class Terminal {
   virtual void startTone(int frequency, Nanoseconds duration) = 0;
 };
 
-// The terminal went away (hung up, closed, end of input): the program must end.
-class TerminalLost : public std::runtime_error {
- public:
-  TerminalLost() : std::runtime_error("the terminal is gone") {}
-};
+// The terminal went away (hung up, closed, end of input): the program must end. Not a
+// std::exception, so that nothing on the way to main mistakes it for a failure to handle.
+struct TerminalLost {};
 
 }  // namespace korvela

@@ -1,10 +1,12 @@
 #include "shell/startup.h"
 
+#include <new>
 #include <string>
 
 #include "console/console.h"
 #include "console/strings.h"
 #include "modelling/dialogue.h"
+#include "shell/errortrap.h"
 #include "shell/credits.h"
 
 namespace korvela {
