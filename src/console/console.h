@@ -3,6 +3,7 @@
 
 #include "console/cp866.h"
 #include "console/failure.h"
+#include "console/files.h"
 #include "console/keyboard.h"
 #include "console/keys.h"
 #include "console/line_editor.h"

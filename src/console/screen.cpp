@@ -5,6 +5,7 @@
 
 #include "console/console_state.h"
 #include "console/failure.h"
+#include "console/files.h"
 #include "console/keyboard.h"
 
 namespace korvela {
@@ -111,6 +112,11 @@ void detachTerminal() {
 }
 
 void resetConsole() {
+  // A run that ended inside a file operation leaves its files open; the next one starts clean.
+  try {
+    closeAllFiles();
+  } catch (const Failure&) {
+  }
   Terminal* kept = state().terminal;
   state() = detail::freshState();
   state().terminal = kept;

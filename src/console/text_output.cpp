@@ -3,27 +3,23 @@
 #include <string>
 
 #include "console/console_state.h"
-#include "console/failure.h"
+#include "console/files.h"
 #include "console/numbers.h"
 
 namespace korvela {
 
 namespace {
-// Text files arrive with the file layer; until one is open, every file number is not open.
-[[noreturn]] void noSuchFile() {
-  raiseFailure(error::badFileNumber);
-}
-
 void drawWithoutFitCheck(std::string_view text) {
   for (char c : text)
     detail::drawCharacter(static_cast<std::uint8_t>(c));
 }
 
+// On the screen a text that will not fit the rest of the row starts on a new one; a file takes
+// every text as it is.
 void writeChecked(std::string_view text, OutputTarget target) {
-  if (target.fileNumber != 0) noSuchFile();
+  if (target.fileNumber != 0) return detail::writeToFile(target.fileNumber, text);
   const auto column = detail::state().column;
   const auto left = static_cast<std::size_t>(screenColumns + 1 - column);
-  // A text that will not fit the rest of the row starts on a new one.
   if (!text.empty() && column != 1 && text.size() > left) detail::screenNewLine();
   drawWithoutFitCheck(text);
 }
@@ -36,7 +32,7 @@ void writeNumberOf(Number value, OutputTarget target) {
 template <typename Number>
 void writePictureOf(std::string_view picture, Number value, OutputTarget target) {
   const auto text = pictureText(picture, value);
-  if (target.fileNumber != 0) noSuchFile();
+  if (target.fileNumber != 0) return detail::writeToFile(target.fileNumber, text);
   drawWithoutFitCheck(text);
 }
 }  // namespace
@@ -46,7 +42,7 @@ void writeText(std::string_view text, OutputTarget target) {
 }
 
 void newLine(OutputTarget target) {
-  if (target.fileNumber != 0) noSuchFile();
+  if (target.fileNumber != 0) return detail::fileNewLine(target.fileNumber);
   detail::screenNewLine();
 }
 

@@ -1,0 +1,192 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+
+#include "console/failure.h"
+
+namespace korvela {
+
+namespace {
+
+enum class FileMode { record, textOutput, textAppend };
+
+struct OpenFile {
+  int descriptor = -1;
+  FileMode mode = FileMode::record;
+  int recordLength = 0;
+  int column = 1;  // text files: where the next character lands
+};
+
+std::array<std::optional<OpenFile>, maxFileNumber + 1> openFiles;
+
+constexpr int maxRecordLength = 32767;
+
+[[noreturn]] void raiseOsFailure(int osError,
+                                 std::source_location where = std::source_location::current()) {
+  raiseFailure(failureNumberOfErrno(osError), where);
+}
+
+void checkNumber(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > maxFileNumber) raiseFailure(error::badFileNumber);
+}
+
+void checkName(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) raiseFailure(error::badFileName);
+}
+
+OpenFile& openFile(int fileNumber) {
+  checkNumber(fileNumber);
+  auto& slot = openFiles[static_cast<std::size_t>(fileNumber)];
+  if (!slot) raiseFailure(error::badFileNumber);
+  return *slot;
+}
+
+OpenFile& textFile(int fileNumber) {
+  auto& file = openFile(fileNumber);
+  if (file.mode == FileMode::record) raiseFailure(error::badFileMode);
+  return file;
+}
+
+void checkFree(int fileNumber) {
+  checkNumber(fileNumber);
+  if (openFiles[static_cast<std::size_t>(fileNumber)]) raiseFailure(error::fileAlreadyOpen);
+}
+
+// Every open creates the file when it is missing, so a missing name means a missing directory.
+int creatingOpenError(int osError) {
+  return osError == ENOENT ? error::pathNotFound : failureNumberOfErrno(osError);
+}
+
+int openDescriptor(const std::string& name, int flags) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      raiseOsFailure(errno);
+    }
+    // A write that takes nothing would loop for ever; the device is as good as full.
+    if (n == 0) raiseFailure(error::diskFull);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Closes the descriptor; for a written file waits until its bytes are on disk. The error
+// number of what failed, 0 when nothing did.
+int release(const OpenFile& file) {
+  int failure = 0;
+  if (file.mode != FileMode::record && ::fsync(file.descriptor) != 0) {
+    // Pipes and devices cannot be synchronised; that is no loss of data.
+    if (errno != EINVAL && errno != EROFS) failure = failureNumberOfErrno(errno);
+  }
+  // The descriptor is gone after close even when it reports an error; never retry it.
+  if (::close(file.descriptor) != 0 && failure == 0 && errno != EINTR)
+    failure = failureNumberOfErrno(errno);
+  return failure;
+}
+
+}  // namespace
+
+void openRecordFile(std::string_view name, int fileNumber, int recordLength) {
+  checkFree(fileNumber);
+  checkName(name);
+  if (recordLength < 1 || recordLength > maxRecordLength) raiseFailure(error::badRecordLength);
+  const std::string path(name);
+  int fd = openDescriptor(path, O_RDWR | O_CREAT);
+  if (fd < 0) {
+    const int openError = errno;
+    if (openError == EACCES || openError == EROFS) fd = openDescriptor(path, O_RDONLY);
+    if (fd < 0) raiseFailure(creatingOpenError(openError));
+  }
+  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{fd, FileMode::record, recordLength, 1};
+}
+
+std::string readRecord(int fileNumber, int recordNumber) {
+  const auto& file = openFile(fileNumber);
+  if (file.mode != FileMode::record) raiseFailure(error::badFileMode);
+  if (recordNumber < 1) raiseFailure(error::badRecordNumber);
+  const auto length = static_cast<std::size_t>(file.recordLength);
+  std::string record(length, '\0');
+  auto offset = static_cast<off_t>(recordNumber - 1) * file.recordLength;
+  std::size_t got = 0;
+  while (got < length) {
+    const auto n = ::pread(file.descriptor, record.data() + got, length - got, offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      raiseOsFailure(errno);
+    }
+    if (n == 0) break;  // the end of the file: the rest stays zero
+    got += static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return record;
+}
+
+void openTextFile(std::string_view name, int fileNumber, TextFileMode mode) {
+  checkFree(fileNumber);
+  checkName(name);
+  const int flags = O_WRONLY | O_CREAT | (mode == TextFileMode::create ? O_TRUNC : O_APPEND);
+  const int fd = openDescriptor(std::string(name), flags);
+  if (fd < 0) raiseFailure(creatingOpenError(errno));
+  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{
+      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1};
+}
+
+void tabTo(int column, OutputTarget target) {
+  auto& file = textFile(target.fileNumber);
+  if (column < 1) raiseFailure(error::argumentOutOfRange);
+  if (file.column > column) detail::fileNewLine(target.fileNumber);
+  if (file.column < column)
+    detail::writeToFile(target.fileNumber,
+                        std::string(static_cast<std::size_t>(column - file.column), ' '));
+}
+
+void closeFile(int fileNumber) {
+  openFile(fileNumber);  // a number that is not open fails here
+  auto& slot = openFiles[static_cast<std::size_t>(fileNumber)];
+  const OpenFile file = *slot;
+  slot.reset();
+  if (const int failure = release(file); failure != 0) raiseFailure(failure);
+}
+
+void closeAllFiles() {
+  int first = 0;
+  for (auto& slot : openFiles) {
+    if (!slot) continue;
+    const OpenFile file = *slot;
+    slot.reset();
+    const int failure = release(file);
+    if (first == 0) first = failure;
+  }
+  if (first != 0) raiseFailure(first);
+}
+
+namespace detail {
+
+void writeToFile(int fileNumber, std::string_view bytes) {
+  auto& file = textFile(fileNumber);
+  writeAll(file.descriptor, bytes);
+  file.column += static_cast<int>(bytes.size());
+}
+
+void fileNewLine(int fileNumber) {
+  auto& file = textFile(fileNumber);
+  writeAll(file.descriptor, "\r\n");
+  file.column = 1;
+}
+
+}  // namespace detail
+
+}  // namespace korvela
