@@ -6,7 +6,7 @@ namespace korvela {
 
 void endProgram() {
   closeAllFiles();
-  throw ProgramEnd{0};
+  throw ProgramEnd{0, {}};
 }
 
 }  // namespace korvela

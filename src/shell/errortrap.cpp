@@ -25,8 +25,8 @@ constexpr std::array<HandledError, 13> handledErrors{{
     {6, "Overflow (Переполнение)"_cp, 30, "Получено слишком большое число"_cp, 27},
     {7, "Out of memory (Отсутствие памяти)"_cp, 25, "Для выполнения функции не хватает памяти"_cp,
      21},
-    {14, "Out of string space (Отсутствие памяти"_cp, 22,
-     "в области хранения символьных строк)"_cp, 23},
+    {14, "Out of string space (Отсутствие памяти"_cp, 22, "в области хранения символьных строк)"_cp,
+     23},
     {25, "Device fault (Отказ устройства)"_cp, 26, "Аппаратная ошибка или неисправность"_cp, 24},
     {27, "Out of paper (Отсутствие бумаги)"_cp, 25, "Сломан или выключен принтер, нет бумаги"_cp,
      22},
@@ -37,8 +37,7 @@ constexpr std::array<HandledError, 13> handledErrors{{
      "Аппаратная ошибка при попытке выполения"_cp, 22},
     {61, "Disk full (Диск заполнен)"_cp, 29, "Нет достаточного места на диске"_cp, 26},
     {70, "Permission denied (Нет разрешения)"_cp, 24, "Попытка записи на защищенный диск"_cp, 24},
-    {71, "Disk not ready (Диск не готов)"_cp, 27, "Не закрыт дисковод или не вставлен диск"_cp,
-     22},
+    {71, "Disk not ready (Диск не готов)"_cp, 27, "Не закрыт дисковод или не вставлен диск"_cp, 22},
     {72, "Disk media error (Ошибка на диске)"_cp, 24, "Обнаружены плохие сектора на диске"_cp, 24},
     {76, "Path not found (Путь не найден)"_cp, 26, "Указанный путь не найден"_cp, 29},
 }};
@@ -50,7 +49,9 @@ const HandledError* handled(int number) {
 }
 
 // The number format of the crash log and the notice: a sign place, the digits, a blank.
-std::string numberWithBlanks(int value) { return numberText(static_cast<std::int32_t>(value)) + ' '; }
+std::string numberWithBlanks(int value) {
+  return numberText(static_cast<std::int32_t>(value)) + ' ';
+}
 
 void explain(const HandledError& e) {
   MessageBox();
@@ -74,8 +75,8 @@ void recordCrash(int number, int line) {
   }
   closeFile(log.fileNumber);  // on disk before anything else happens
 
-  const std::string notice = joined({"Возникла ошибка N "_cp, numberWithBlanks(number),
-                                     " в строке"_cp, numberWithBlanks(line)});
+  const std::string notice = joined(
+      {"Возникла ошибка N "_cp, numberWithBlanks(number), " в строке"_cp, numberWithBlanks(line)});
   writeText(notice);
   newLine();
   throw ProgramEnd{1, cp866ToUtf8(notice)};

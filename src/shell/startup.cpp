@@ -6,8 +6,8 @@
 #include "console/console.h"
 #include "console/strings.h"
 #include "modelling/dialogue.h"
-#include "shell/errortrap.h"
 #include "shell/credits.h"
+#include "shell/errortrap.h"
 
 namespace korvela {
 
@@ -63,7 +63,19 @@ void restartPoint() {
 }
 
 void startUp() {
-  restartPoint();
+  // The trap is armed before anything else: every failure from here on reaches it, and a handled
+  // one starts over at the restart point. The built-in data and key strings are constants.
+  for (;;) {
+    try {
+      restartPoint();
+    } catch (const Failure& failure) {
+      errorTrap(failure.number(), failure.line());
+    } catch (const std::bad_alloc&) {
+      errorTrap(error::outOfMemory, 0);
+    } catch (const std::exception&) {
+      errorTrap(error::internalError, 0);  // a fault of the program itself, not of the user's data
+    }
+  }
 }
 
 }  // namespace korvela

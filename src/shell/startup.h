@@ -4,7 +4,7 @@
 namespace korvela {
 
 // The program's entry: arms the error trap and enters restartPoint; ends only by ProgramEnd.
-[[noreturn]] void startUp();
+void startUp();
 // Sets the colour scheme, prepares the text screen, shows the title and hands over to planning.
 void restartPoint();
 void showTitleScreen();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/files.h"
+#include "console/graphics.h"
 #include "console/strings.h"
 #include "console/widgets.h"
 #include "shell/startup.h"
@@ -59,7 +60,7 @@ TEST_F(ErrorTrap, HandledNumbersExplainThemselvesAndCloseEveryFile) {
 TEST_F(ErrorTrap, AHandledFailureStartsOverAtTheTitleScreen) {
   term.character(' ').type("24").character(keyEnter);  // into the drip-count question
   term.failWith(error::fileNotFound);
-  term.character('k');   // dismisses the message
+  term.character('k');  // dismisses the message
   runUntilScriptEnds([] { startUp(); });
   EXPECT_FALSE(ended);
   EXPECT_EQ(rowText(25, 5, 43), "Когда прочтете, нажмите любую клавишу !"_cp);
@@ -82,7 +83,8 @@ TEST_F(ErrorTrap, OtherNumbersAppendACrashRecordAndEndTheProgram) {
   };
   const std::string rule(80, static_cast<char>(254));
   std::string expected = rule + "\r\n \r\n";
-  for (int r = 1; r <= 25; ++r) expected += rowText(r) + "\r\n";
+  for (int r = 1; r <= 25; ++r)
+    expected += rowText(r) + "\r\n";
   expected += "\r\n";
   crash(52, 0);
   expected += joined({"Ошибка N"_cp, " 52 ", "в строке"_cp, " 0 "});
@@ -99,14 +101,16 @@ TEST_F(ErrorTrap, OtherNumbersAppendACrashRecordAndEndTheProgram) {
   // The notice stands on the screen, two blanks on each side of the number.
   EXPECT_NE(rowText(4).find(joined({"Возникла ошибка N "_cp, " 62 ", " в строке"_cp, " 700 "})),
             std::string::npos)
-      << rowText(3) << "\n" << rowText(4);
+      << rowText(3) << "\n"
+      << rowText(4);
 }
 
 TEST_F(ErrorTrap, ACrashRecordHas25SnapshotLinesOf80Bytes) {
   setGraphicsMode();  // the snapshot reads the same page storage in graphics mode
   const auto lines = crashRecordLines(72 + 1, 65535);
   ASSERT_EQ(lines.size(), 31u);
-  for (int i = 2; i < 27; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), 80u) << i;
+  for (int i = 2; i < 27; ++i)
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), 80u) << i;
   EXPECT_EQ(lines[1], " ");
   EXPECT_EQ(lines[27], "");
   EXPECT_EQ(lines[28], joined({"Ошибка N"_cp, " 73 ", "в строке"_cp, " 65535 "}));
