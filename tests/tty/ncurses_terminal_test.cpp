@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
+#include "console/cp866.h"
 #include "console/keys.h"
 #include "console/ncurses/colours.h"
 #include "pty_fixture.h"
@@ -191,6 +194,68 @@ TEST_F(NcursesTerminalTest, TypedBytesArriveAsKeys) {
   term->idle(std::chrono::seconds(10));  // input cuts the pause short
   EXPECT_EQ(term->pollKey(), TerminalKey::character('z'));
   term->restore();
+}
+
+TEST_F(NcursesTerminalTest, CursorShowsWhereAndHowTheFrameSays) {
+  Pty pty;
+  auto term = openOn(pty);
+  auto page = blankPage();
+  term->present(Frame{page, {3, 7, false, CursorShape::underline}});
+  EXPECT_NE(pty.takeOutput().find("\x1b[?25l"), std::string::npos);  // hidden
+
+  term->present(Frame{page, {3, 7, true, CursorShape::underline}});
+  auto out = pty.takeOutput();
+  EXPECT_NE(out.find("\x1b[3;7H"), std::string::npos) << ::testing::PrintToString(out);
+  EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << ::testing::PrintToString(out);
+
+  term->present(Frame{page, {3, 8, true, CursorShape::halfBlock}});
+  out = pty.takeOutput();
+  EXPECT_NE(out.find("\x1b[1 q"), std::string::npos) << ::testing::PrintToString(out);
+
+  term->restore();
+  EXPECT_NE(pty.takeOutput().find("\x1b[2 q"), std::string::npos);  // the terminal's own shape
+}
+
+TEST_F(NcursesTerminalTest, BellsTonesAndSleeps) {
+  Pty pty;
+  auto term = openOn(pty);
+  term->present(Frame{blankPage(), {}});
+  pty.takeOutput();
+  term->ringBell();
+  EXPECT_EQ(pty.takeOutput(), "\a");
+  term->startTone(440, std::chrono::milliseconds(100));
+  EXPECT_EQ(pty.takeOutput(), "\a");
+
+  // A sleep is not cut short by a key, and leaves the key waiting.
+  pty.type("k");
+  const auto start = term->now();
+  term->sleepFor(std::chrono::milliseconds(30));
+  EXPECT_GE(term->now() - start, std::chrono::milliseconds(30));
+  EXPECT_EQ(term->pollKey(), TerminalKey::character('k'));
+  term->restore();
+}
+
+TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
+  setenv("TERM", "linux", 1);
+  Pty pty;
+  auto term = openOn(pty);
+  term->present(Frame{blankPage(), {}});
+  pty.takeOutput();
+  term->startTone(440, std::chrono::milliseconds(100));
+  EXPECT_EQ(pty.takeOutput(), "\x1b[10;440]\x1b[11;100]\a\x1b[10]\x1b[11]");
+  term->restore();
+}
+
+// Curses advances by each glyph's width: a glyph of any other width than one would shift the
+// rest of its row.
+TEST(TerminalGlyphs, EveryGlyphIsOneColumnWideUnderUtf8) {
+  const char* previous = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = previous ? previous : "C";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(wcwidth(static_cast<wchar_t>(cp866Glyphs[static_cast<std::size_t>(b)])), 1) << b;
+  }
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheWait) {

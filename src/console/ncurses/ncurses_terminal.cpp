@@ -69,7 +69,8 @@ void writeAll(int fd, std::string_view bytes) {
 bool sameDevice(int a, int b) {
   struct stat sa {
   }, sb{};
-  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_rdev == sb.st_rdev;
+  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
+         sa.st_rdev == sb.st_rdev;
 }
 
 bool codesetIsUtf8() {
