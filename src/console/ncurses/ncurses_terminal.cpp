@@ -229,7 +229,8 @@ void CursesTerminal::setUpCursorShapes(const char* termName) {
 
 // What the signal handler writes: attributes off, the cursor back, the user's screen back.
 std::string CursesTerminal::resetSequence() const {
-  std::string s = capability("sgr0") + shapeReset_ + capability("cnorm");
+  // The shape is put back only once it was changed: the user's own may differ from Se's.
+  std::string s = capability("sgr0") + (shapeSent_ ? shapeReset_ : "") + capability("cnorm");
   const auto leave = capability("rmcup");
   if (!leave.empty()) return s + leave;
   return s + withParameters(capability("cup"), LINES - 1, 0) + "\r\n";
@@ -322,7 +323,9 @@ void CursesTerminal::paint() {
   const auto& c = wantedCursor_;
   if (c.visible && !underlineShape_.empty() && shapeSent_ != c.shape) {
     writeAll(outFd_, c.shape == CursorShape::halfBlock ? blockShape_ : underlineShape_);
+    const bool first = !shapeSent_;
     shapeSent_ = c.shape;
+    if (first) rescue::setResetSequence(resetSequence());
   }
   shown_ = wanted_;
   shownCursor_ = wantedCursor_;
