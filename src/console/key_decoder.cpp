@@ -399,7 +399,7 @@ void KeyDecoder::finishCsi(std::uint8_t final) {
   const auto p = parseParameters(std::string_view(params_.data(), paramLength_));
   if (!p) return;
   const bool letter = final >= 0x40 && final != '~' && final != '^' && final != '$' && final != '@';
-  // `ESC [ 1 ; 5 D`, and the older `ESC [ 5 D`, carry the modifier after the key number.
+  // `ESC [ 1 ; 5 D` carries the modifier second; the older `ESC [ 5 D` as its only number.
   int modifier = p->count >= 2 ? p->value[1] : 1;
   if (letter && p->count == 1) modifier = p->value[0];
   auto m = modifiersFrom(modifier);
