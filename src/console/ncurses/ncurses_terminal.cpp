@@ -1,10 +1,475 @@
-// Interim: the real backend replaces this.
+// The product terminal. Curses keeps the screen (it works out what changed on the terminal);
+// input is read here, byte by byte, and decoded by the KeyDecoder, so that Esc timing and the
+// wake-ups of the key wait are the program's own.
 #include "console/ncurses/ncurses_terminal.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/cp866.h"
+#include "console/key_decoder.h"
+#include "console/ncurses/colours.h"
+#include "console/ncurses/stderr_hold.h"
+#include "console/ncurses/terminal_rescue.h"
+#include "console/ncurses/terminfo_check.h"
+
+// Last: curses defines function-like macros (erase, clear, move, refresh ...).
+#define _XOPEN_SOURCE_EXTENDED 1
+#include <curses.h>
 
 namespace korvela {
 
-std::unique_ptr<NcursesTerminal> NcursesTerminal::open(int, int) {
-  throw TerminalUnavailable("the terminal backend is not built yet");
+namespace {
+
+constexpr wchar_t tooSmallNotice[] = L"Увеличьте окно терминала до 80×25";
+
+timespec toTimespec(Nanoseconds d) {
+  const auto n = std::max<long long>(d.count(), 0);
+  return {static_cast<time_t>(n / 1'000'000'000), static_cast<long>(n % 1'000'000'000)};
+}
+
+std::string capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  return s;
+}
+
+std::string withParameters(const std::string& cap, long a, long b = 0) {
+  if (cap.empty()) return {};
+  const char* s = tiparm(cap.c_str(), a, b);
+  return s ? s : "";
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool sameDevice(int a, int b) {
+  struct stat sa {
+  }, sb{};
+  return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
+         sa.st_rdev == sb.st_rdev;
+}
+
+bool codesetIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The character set of the environment's locale, or C.UTF-8 where that is not UTF-8: curses
+// sends the glyphs only under UTF-8. Only LC_CTYPE changes, so numbers are never written with
+// a locale's decimal comma.
+bool chooseUtf8Locale() {
+  if (std::setlocale(LC_CTYPE, "") && codesetIsUtf8()) return true;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) && codesetIsUtf8()) return true;
+  }
+  return false;
+}
+
+class CursesTerminal final : public NcursesTerminal {
+ public:
+  CursesTerminal(int inputFd, int outputFd, const char* termName);
+  ~CursesTerminal() override { restore(); }
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(const Frame& frame) override;
+  std::optional<TerminalKey> pollKey() override;
+  TerminalKey waitForKey() override;
+  void idle(Nanoseconds duration) override;
+  void sleepFor(Nanoseconds duration) override;
+  Nanoseconds now() override {
+    return std::chrono::duration_cast<Nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+  }
+  void ringBell() override;
+  void startTone(int frequency, Nanoseconds duration) override;
+  void restore() override;
+
+ private:
+  struct CellStyle {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+  };
+
+  void setUpCursorShapes(const char* termName);
+  std::string resetSequence() const;
+  const CellStyle& styleOf(std::uint8_t attribute);
+  void drawCell(int index);
+  void paint();
+  void showNotice();
+  bool tooSmall() const { return LINES < screenRows || COLS < screenColumns; }
+  void applyCursor();
+  void handleResize();
+  void readInput();
+  // Waits until a key is decoded (when `forKeys`) or `until` passes; resizes repaint meanwhile.
+  void wait(std::optional<Nanoseconds> until, bool forKeys);
+  void undo();
+
+  int inFd_;
+  int outFd_;
+  bool linux_ = false;
+  SCREEN* screen_ = nullptr;
+  FILE* outFile_ = nullptr;
+  FILE* inFile_ = nullptr;
+  rescue::SavedModes modes_[2]{};
+  int modeCount_ = 0;
+  std::string savedLocale_;
+  bool up_ = false;
+
+  KeyDecoder decoder_;
+
+  int colours_ = 0;
+  std::array<std::optional<CellStyle>, 128> styles_{};
+
+  std::optional<ScreenPage> wanted_;
+  CursorView wantedCursor_;
+  std::optional<ScreenPage> shown_;  // what the terminal shows, as far as the program knows
+  CursorView shownCursor_;
+  bool noticeShown_ = false;
+  int visibility_ = -1;  // as last given to curs_set
+  std::optional<CursorShape> shapeSent_;
+  std::string underlineShape_;
+  std::string blockShape_;
+  std::string shapeReset_;
+};
+
+CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
+    : inFd_(inputFd), outFd_(outputFd) {
+  const char* locale = std::setlocale(LC_CTYPE, nullptr);
+  savedLocale_ = locale ? locale : "C";
+  if (!chooseUtf8Locale()) {
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
+    throw TerminalUnavailable("нет локали с кодировкой UTF-8 (C.UTF-8)");
+  }
+
+  modes_[0].fd = inFd_;
+  modeCount_ = 1;
+  if (!sameDevice(inFd_, outFd_)) modes_[modeCount_++].fd = outFd_;
+  for (int i = 0; i < modeCount_; ++i)
+    tcgetattr(modes_[i].fd, &modes_[i].modes);
+
+  // Our handlers first: curses installs its own only where it finds the default.
+  if (!rescue::arm(modes_, modeCount_)) {
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
+    throw TerminalUnavailable("терминал уже занят");
+  }
+  if (sameDevice(2, outFd_)) stderrhold::hold();
+
+  use_extended_names(TRUE);
+  const int outCopy = dup(outFd_);
+  const int inCopy = dup(inFd_);
+  outFile_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
+  inFile_ = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
+  if (!outFile_ && outCopy >= 0) close(outCopy);
+  if (!inFile_ && inCopy >= 0) close(inCopy);
+  if (outFile_ && inFile_) screen_ = newterm(termName, outFile_, inFile_);
+  if (!screen_) {
+    undo();
+    throw TerminalUnavailable("не удалось открыть терминал TERM=" + std::string(termName));
+  }
+  set_term(screen_);
+  raw();  // Ctrl+C and Ctrl+Z are keys like any other
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  keypad(stdscr, FALSE);
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // waiting keys never cut a screen update short
+  scrollok(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    colours_ = COLORS;
+  }
+  setUpCursorShapes(termName);
+  rescue::setResetSequence(resetSequence());
+  rescue::setActive(true);
+  up_ = true;
+}
+
+void CursesTerminal::setUpCursorShapes(const char* termName) {
+  linux_ = std::strncmp(termName, "linux", 5) == 0;
+  if (linux_) {
+    // The console's own cursor sizes: underline and lower half; cnorm puts back the default.
+    underlineShape_ = "\x1b[?2c";
+    blockShape_ = "\x1b[?4c";
+    shapeReset_ = "\x1b[?0c";
+    return;
+  }
+  const auto set = capability("Ss");
+  if (set.empty()) return;  // curs_set's normal and very visible cursors stand in
+  underlineShape_ = withParameters(set, 3);
+  blockShape_ = withParameters(set, 1);
+  shapeReset_ = capability("Se");
+  if (shapeReset_.empty()) shapeReset_ = withParameters(set, 0);
+}
+
+// What the signal handler writes: attributes off, the cursor back, the user's screen back.
+std::string CursesTerminal::resetSequence() const {
+  // The shape is put back only once it was changed: the user's own may differ from Se's.
+  std::string s = capability("sgr0") + (shapeSent_ ? shapeReset_ : "") + capability("cnorm");
+  const auto leave = capability("rmcup");
+  if (!leave.empty()) return s + leave;
+  return s + withParameters(capability("cup"), LINES - 1, 0) + "\r\n";
+}
+
+void CursesTerminal::undo() {
+  if (screen_) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
+  if (outFile_) std::fclose(outFile_);
+  if (inFile_) std::fclose(inFile_);
+  outFile_ = inFile_ = nullptr;
+  for (int i = 0; i < modeCount_; ++i)
+    tcsetattr(modes_[i].fd, TCSADRAIN, &modes_[i].modes);
+  std::setlocale(LC_CTYPE, savedLocale_.c_str());
+  rescue::disarm();
+  stderrhold::release();
+}
+
+void CursesTerminal::restore() {
+  if (!up_) return;
+  rescue::SignalBlock block;  // a signal now is handled once the terminal is back
+  up_ = false;
+  rescue::setActive(false);
+  if (shapeSent_) writeAll(outFd_, shapeReset_);
+  undo();
+}
+
+const CursesTerminal::CellStyle& CursesTerminal::styleOf(std::uint8_t attribute) {
+  auto& style = styles_[attribute & 0x7F];
+  if (style) return *style;
+  CellStyle s;
+  const auto c = cellColours(attribute, colours_);
+  if (colours_ >= 8) {
+    const int pair = alloc_pair(c.foreground, c.background);
+    s.pair = static_cast<short>(pair > 0 ? pair : 0);
+    s.attributes = c.bold ? A_BOLD : A_NORMAL;
+  } else {
+    // No colours: light on dark stays plain, a coloured background shows reversed.
+    s.attributes = ((attribute & 0x70) ? A_REVERSE : A_NORMAL) | ((attribute & 8) ? A_BOLD : 0);
+  }
+  style = s;
+  return *style;
+}
+
+void CursesTerminal::drawCell(int index) {
+  const auto& page = *wanted_;
+  const std::uint8_t code = page[static_cast<std::size_t>(index) * 2];
+  const auto& style = styleOf(page[static_cast<std::size_t>(index) * 2 + 1]);
+  const wchar_t text[2] = {static_cast<wchar_t>(cp866Glyphs[code]), L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, style.attributes, style.pair, nullptr);
+  // At the bottom-right cell this reports ERR, the cursor having nowhere to go; it is drawn.
+  mvadd_wch(index / screenColumns, index % screenColumns, &cell);
+}
+
+void CursesTerminal::applyCursor() {
+  const auto& c = wantedCursor_;
+  const bool curses2 = c.shape == CursorShape::halfBlock && blockShape_.empty();
+  const int visibility = !c.visible ? 0 : curses2 ? 2 : 1;
+  if (visibility != visibility_) {
+    curs_set(visibility);
+    visibility_ = visibility;
+  }
+  leaveok(stdscr, c.visible ? FALSE : TRUE);
+  if (c.visible) move(c.row - 1, c.column - 1);
+}
+
+void CursesTerminal::paint() {
+  if (!wanted_) return;
+  if (tooSmall()) {
+    if (!noticeShown_) showNotice();
+    return;
+  }
+  if (noticeShown_) {
+    noticeShown_ = false;
+    shown_.reset();
+  }
+  if (shown_ && *shown_ == *wanted_ && shownCursor_ == wantedCursor_) return;
+  if (!shown_) erase();
+  for (int i = 0; i < screenRows * screenColumns; ++i) {
+    const auto at = static_cast<std::size_t>(i) * 2;
+    if (!shown_ || (*shown_)[at] != (*wanted_)[at] || (*shown_)[at + 1] != (*wanted_)[at + 1])
+      drawCell(i);
+  }
+  applyCursor();
+  refresh();
+  const auto& c = wantedCursor_;
+  if (c.visible && !underlineShape_.empty() && shapeSent_ != c.shape) {
+    writeAll(outFd_, c.shape == CursorShape::halfBlock ? blockShape_ : underlineShape_);
+    const bool first = !shapeSent_;
+    shapeSent_ = c.shape;
+    if (first) rescue::setResetSequence(resetSequence());
+  }
+  shown_ = wanted_;
+  shownCursor_ = wantedCursor_;
+}
+
+void CursesTerminal::showNotice() {
+  erase();
+  if (visibility_ != 0) {
+    curs_set(0);
+    visibility_ = 0;
+  }
+  leaveok(stdscr, TRUE);
+  const int length = static_cast<int>(std::wcslen(tooSmallNotice));
+  const int column = std::max(0, (COLS - length) / 2);
+  mvaddnwstr(LINES / 2, column, tooSmallNotice, COLS - column);
+  refresh();
+  noticeShown_ = true;
+  shown_.reset();
+}
+
+void CursesTerminal::present(const Frame& frame) {
+  if (!up_) return;
+  handleResize();
+  if (!wanted_ || *wanted_ != frame.text) wanted_ = frame.text;
+  wantedCursor_ = frame.cursor;
+  paint();
+}
+
+void CursesTerminal::handleResize() {
+  if (!rescue::takeResize()) return;
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  clearok(curscr, TRUE);  // the terminal may have rearranged what it showed
+  shown_.reset();
+  noticeShown_ = false;
+  rescue::setResetSequence(resetSequence());
+  paint();
+}
+
+void CursesTerminal::readInput() {
+  char buffer[512];
+  for (;;) {
+    const ssize_t n = read(inFd_, buffer, sizeof buffer);
+    if (n > 0) {
+      decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now());
+      return;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    throw TerminalLost();  // end of input, or the terminal hung up
+  }
+}
+
+void CursesTerminal::wait(std::optional<Nanoseconds> until, bool forKeys) {
+  for (;;) {
+    handleResize();
+    const auto t = now();
+    if (forKeys) {
+      decoder_.expire(t);
+      if (decoder_.hasKey()) return;
+    }
+    if (until && t >= *until) return;
+    auto wake = until;
+    if (const auto due = decoder_.deadline(); forKeys && due)
+      wake = wake ? std::min(*wake, *due) : *due;
+    pollfd fds[2] = {{rescue::resizeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
+    const auto timeout = wake ? std::optional(toTimespec(*wake - t)) : std::nullopt;
+    const int ready = ppoll(fds, forKeys ? 2 : 1, timeout ? &*timeout : nullptr, nullptr);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw TerminalLost();
+    }
+    if (forKeys && fds[1].revents != 0) {
+      if (fds[1].revents & POLLNVAL) throw TerminalLost();
+      readInput();
+    }
+  }
+}
+
+std::optional<TerminalKey> CursesTerminal::pollKey() {
+  if (!up_) throw TerminalLost();
+  handleResize();
+  if (!decoder_.hasKey()) {
+    pollfd input{inFd_, POLLIN, 0};
+    if (poll(&input, 1, 0) > 0) {
+      if (input.revents & POLLNVAL) throw TerminalLost();
+      readInput();
+    }
+    decoder_.expire(now());
+  }
+  return decoder_.next();
+}
+
+TerminalKey CursesTerminal::waitForKey() {
+  if (!up_) throw TerminalLost();
+  wait(std::nullopt, true);
+  return *decoder_.next();
+}
+
+void CursesTerminal::idle(Nanoseconds duration) {
+  if (!up_) throw TerminalLost();
+  wait(now() + duration, true);
+}
+
+void CursesTerminal::sleepFor(Nanoseconds duration) {
+  if (!up_) {
+    const auto pause = toTimespec(duration);
+    ppoll(nullptr, 0, &pause, nullptr);
+    return;
+  }
+  wait(now() + duration, false);
+}
+
+void CursesTerminal::ringBell() {
+  if (up_) beep();
+}
+
+void CursesTerminal::startTone(int frequency, Nanoseconds duration) {
+  if (!up_ || duration <= Nanoseconds{0}) return;
+  if (!linux_) {
+    beep();
+    return;
+  }
+  // The console's bell takes a pitch and a length; the defaults are put back right after,
+  // which leaves the tone already sounding alone.
+  const long ms = std::clamp<long long>(duration.count() / 1'000'000, 1, 1999);
+  char sequence[64];
+  const int n =
+      std::snprintf(sequence, sizeof sequence, "\x1b[10;%d]\x1b[11;%ld]\a\x1b[10]\x1b[11]",
+                    std::clamp(frequency, 21, 32767), ms);
+  writeAll(outFd_, std::string_view(sequence, static_cast<std::size_t>(n)));
+}
+
+}  // namespace
+
+std::unique_ptr<NcursesTerminal> NcursesTerminal::open(int inputFd, int outputFd) {
+  if (!isatty(inputFd) || !isatty(outputFd))
+    throw TerminalUnavailable("ввод или вывод программы — не терминал");
+  const char* termName = std::getenv("TERM");
+  if (termName == nullptr || *termName == '\0')
+    throw TerminalUnavailable("переменная TERM не задана");
+  if (const auto problem = terminfoProblem(termName, outputFd)) throw TerminalUnavailable(*problem);
+  return std::make_unique<CursesTerminal>(inputFd, outputFd, termName);
 }
 
 }  // namespace korvela
