@@ -3,7 +3,8 @@ set -euo pipefail
 
 korvela=${1:?usage: $0 path/to/korvela}
 korvela=$(realpath "$korvela")
-sock="korvela-e2e-$$"
+sessions=0
+sock="korvela-e2e-$$-0"
 work=$(mktemp -d)
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
 cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
@@ -14,6 +15,10 @@ fail() { echo "FAIL: $*" >&2; echo "--- screen:" >&2; tm capture-pane -p -t e2e 
 # start WIDTH HEIGHT TERM COMMAND: a detached session running COMMAND through sh in $work.
 start() {
   local w=$1 h=$2 term=$3; shift 3
+  # A server of its own for every session: a server that is still going away is never reused.
+  tm kill-server 2>/dev/null || true
+  sessions=$((sessions + 1))
+  sock="korvela-e2e-$$-$sessions"
   tm new-session -d -s e2e -x "$w" -y "$h" -c "$work" \
     "env TERM=$term LANG=C.UTF-8 sh -c '$*; echo \"[exit \$?]\"; sleep 30'"
   tm set-option -t e2e status off >/dev/null

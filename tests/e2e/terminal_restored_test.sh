@@ -7,6 +7,8 @@ for sig in none TERM INT HUP; do
   wait_for "Когда прочтете"
   if [[ $sig == none ]]; then
     keys q
+    wait_for "Введите сумма"
+    keys F10
   else
     pid=$(pgrep -f -n "^$korvela\$" || true)
     [[ -n "$pid" ]] || fail "no program process"

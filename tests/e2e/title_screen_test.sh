@@ -11,13 +11,17 @@ check_title() {
   [[ "$(row 9)" == "                        └"*"┘" ]] || fail "tab bottom on row 9: '$(row 9)'"
   [[ "${r25:4:39}" == "Когда прочтете, нажмите любую клавишу !" ]] || fail "hint on row 25: '$r25'"
   # Yellow (bright, 93 or bold 33) on blue (44) on row 25; yellow on black in the box.
-  screen_escapes | sed -n 25p | grep -qE $'\e\\[[0-9;]*(93|1;33|33;1)[0-9;]*;?44m|\e\\[[0-9;]*44[0-9;]*;?(93)m' \
-    || fail "row 25 is not yellow on blue: $(screen_escapes | sed -n 25p | cat -v | head -c 200)"
+  local e25
+  e25=$(screen_escapes | sed -n 25p)
+  [[ "$e25" == *$'\e[44m'*$'\e[93m'* || "$e25" == *$'\e[93m'*$'\e[44m'* ]] \
+    || fail "row 25 is not yellow on blue: $(cat -v <<<"$e25" | head -c 200)"
 }
 
 start 80 25 xterm-256color "$korvela"
 check_title
 keys x
+wait_for "Введите сумма"
+keys F10
 wait_for "[exit 0]"
 tm kill-server
 
@@ -25,5 +29,7 @@ start 100 30 tmux-256color "$korvela"
 check_title
 [[ "$(row 26)" =~ ^\ *$ ]] || fail "row 26 of a larger window is not empty"
 keys Enter
+wait_for "Введите сумма"
+keys F10
 wait_for "[exit 0]"
 echo "ok"
