@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "console/cp866.h"
+#include "console/display_cells.h"
 #include "console/key_decoder.h"
 #include "console/ncurses/colours.h"
 #include "console/ncurses/stderr_hold.h"
@@ -145,9 +146,9 @@ class CursesTerminal final : public NcursesTerminal {
   int colours_ = 0;
   std::array<std::optional<CellStyle>, 128> styles_{};
 
-  std::optional<ScreenPage> wanted_;
+  std::optional<DisplayGrid> wanted_;
   CursorView wantedCursor_;
-  std::optional<ScreenPage> shown_;  // what the terminal shows, as far as the program knows
+  std::optional<DisplayGrid> shown_;  // what the terminal shows, as far as the program knows
   CursorView shownCursor_;
   bool noticeShown_ = false;
   int visibility_ = -1;  // as last given to curs_set
@@ -279,14 +280,13 @@ const CursesTerminal::CellStyle& CursesTerminal::styleOf(std::uint8_t attribute)
 }
 
 void CursesTerminal::drawCell(int index) {
-  const auto& page = *wanted_;
-  const std::uint8_t code = page[static_cast<std::size_t>(index) * 2];
-  const auto& style = styleOf(page[static_cast<std::size_t>(index) * 2 + 1]);
-  const wchar_t text[2] = {static_cast<wchar_t>(cp866Glyphs[code]), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, style.attributes, style.pair, nullptr);
+  const auto& cell = (*wanted_)[static_cast<std::size_t>(index)];
+  const auto& style = styleOf(cell.attribute);
+  const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+  cchar_t drawn;
+  setcchar(&drawn, text, style.attributes, style.pair, nullptr);
   // At the bottom-right cell this reports ERR, the cursor having nowhere to go; it is drawn.
-  mvadd_wch(index / screenColumns, index % screenColumns, &cell);
+  mvadd_wch(index / screenColumns, index % screenColumns, &drawn);
 }
 
 void CursesTerminal::applyCursor() {
@@ -314,9 +314,8 @@ void CursesTerminal::paint() {
   if (shown_ && *shown_ == *wanted_ && shownCursor_ == wantedCursor_) return;
   if (!shown_) erase();
   for (int i = 0; i < screenRows * screenColumns; ++i) {
-    const auto at = static_cast<std::size_t>(i) * 2;
-    if (!shown_ || (*shown_)[at] != (*wanted_)[at] || (*shown_)[at + 1] != (*wanted_)[at + 1])
-      drawCell(i);
+    const auto at = static_cast<std::size_t>(i);
+    if (!shown_ || (*shown_)[at] != (*wanted_)[at]) drawCell(i);
   }
   applyCursor();
   refresh();
@@ -349,8 +348,9 @@ void CursesTerminal::showNotice() {
 void CursesTerminal::present(const Frame& frame) {
   if (!up_) return;
   handleResize();
-  if (!wanted_ || *wanted_ != frame.text) wanted_ = frame.text;
+  wanted_ = frame.graphics ? brailleCells(*frame.graphics) : textCells(frame.text);
   wantedCursor_ = frame.cursor;
+  if (frame.graphics) wantedCursor_.visible = false;
   paint();
 }
 
