@@ -18,6 +18,28 @@ bool isUsable(double result) {
   return std::isfinite(result) && std::isfinite(textNumber(numberText(result)));
 }
 
+// x op y in double precision.
+double applyOperator(char op, double x, double y, bool typed) {
+  switch (op) {
+    case '+':
+      return x + y;
+    case '-':
+      return x - y;
+    case '*':
+      return x * y;
+    case '/':
+      if (y == 0) {
+        beep();
+        return x / zeroDivisor;
+      }
+      return x / y;
+    default:
+      // No operator yet (the first number ended with Enter): as on a pocket calculator, a
+      // number typed now starts over from itself, and with none typed the shown value stays.
+      return typed ? y : x;
+  }
+}
+
 // One operation, ended by an operator or Enter: applies the operator in force to the running
 // value and the entry, and shows the result.
 void calculate(CalculatorState& s) {
@@ -30,31 +52,11 @@ void calculate(CalculatorState& s) {
       s.entryText = s.lastOperand;  // Enter after Enter repeats the last operation
   }
   const double x = textNumber(s.runningText);
-  double y = textNumber(s.entryText);
-  double result = 0;
-  switch (s.currentOperator) {
-    case '+':
-      result = x + y;
-      break;
-    case '-':
-      result = x - y;
-      break;
-    case '*':
-      result = x * y;
-      break;
-    case '/':
-      if (y == 0) {
-        beep();
-        y = zeroDivisor;
-      }
-      result = x / y;
-      break;
-    default:
-      // No operator yet (the first number ended with Enter): as on a pocket calculator, a
-      // number typed now starts over from itself, and with none typed the shown value stays.
-      result = typed ? y : x;
-      break;
-  }
+  const double y = textNumber(s.entryText);
+  // An operator right after an operator or Enter only changes the operation: 2 * 3 Enter + 1
+  // Enter gives 7, where an empty entry taken as 0 would have made the product 0.
+  const bool operatorOnly = !typed && isCalculatorOperator(s.endingKey);
+  const double result = operatorOnly ? x : applyOperator(s.currentOperator, x, y, typed);
 
   drawCalculator();
   if (isUsable(result)) {
