@@ -229,6 +229,21 @@ TEST_F(Calculator, ResultBeyondTheDoubleRangeIsRefusedWithABeep) {
   EXPECT_EQ(rowText(22, 57, 73), "%9.99999966000000");
   EXPECT_EQ(rowText(22, 75, 79), "D+304");
 
+  // 2.568133049803308E+307 * 7 is a double, but its 16-digit text reads back beyond the range:
+  // refused too, so the next step does not start from an infinity.
+  resetConsole();
+  term = ScriptedTerminal{};
+  const std::string_view start = "25681330.4980330+.00000008*10";
+  type(start);
+  for (int i = 0; i < 300; ++i)
+    type("=");
+  type("*7==");
+  EXPECT_FALSE(run());
+  const auto& beforeSeven = term.shownAtKey(start.size() + 300).text;
+  EXPECT_EQ(shownRow(beforeSeven, 22, 57, 79), "%2.568133049803308D+307");
+  EXPECT_EQ(term.bells(), 2);
+  EXPECT_EQ(rowText(22, 57, 79), "%2.568133049803308D+307");
+
   resetConsole();
   term = ScriptedTerminal{};
   type("999999999*");
