@@ -129,7 +129,8 @@ TEST_F(Calculator, EmptyWindowWithShadowsOverTheScreen) {
       putCellCode(row, column, 'x');
   EXPECT_FALSE(run());
 
-  // Rows 19-25 from column 48: w window, s shadow, . untouched.
+  // Rows 19-25 from column 48, their characters and their colours: w window, s shadow,
+  // . untouched.
   const std::string rows[] = {
       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
       joined({"xx", "        КАЛЬКУЛЯТОР       "_cp, "xxxxx"}),
