@@ -125,8 +125,9 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     resetConsole();
     typicalRoad();
     keys({scan::left, scan::down, key});
+    if (key == scan::f3) term.character(keyEsc);  // the calculator closes on Esc
     run();
-    EXPECT_EQ(term.keysTaken(), taken + 1);
+    EXPECT_EQ(term.keysTaken(), taken + (key == scan::f3 ? 2 : 1));
     EXPECT_EQ(screenPage(0), before);
   }
 }
