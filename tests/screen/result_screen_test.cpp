@@ -125,8 +125,10 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     resetConsole();
     typicalRoad();
     keys({scan::left, scan::down, key});
+    const bool blanker = key == scan::f2;
+    if (blanker) term.character(' ');  // the key that ends the blanker
     run();
-    EXPECT_EQ(term.keysTaken(), taken + 1);
+    EXPECT_EQ(term.keysTaken(), taken + (blanker ? 2 : 1));
     EXPECT_EQ(screenPage(0), before);
   }
 }
