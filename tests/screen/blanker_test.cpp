@@ -131,7 +131,9 @@ TEST_F(Blanker, FiftyStarsInTheirColoursOnBlackAtRandomPlaces) {
     StarField field(c.seconds);
     field.move();
     EXPECT_EQ(difference(screenPage(0), field.page()), "") << c.seconds;
-    if (c.seconds == cornerSeconds) EXPECT_EQ(cellCode(25, 80), '*') << "the corner star";
+    if (c.seconds == cornerSeconds) {
+      EXPECT_EQ(cellCode(25, 80), '*') << "the corner star";
+    }
 
     int stars = 0;
     for (int r = 1; r <= screenRows; ++r) {
