@@ -22,6 +22,7 @@ check_title
 keys x
 wait_for "Введите сумма"
 keys F10
+sleep 2; keys q  # the farewell picture waits for a key
 wait_for "[exit 0]"
 tm kill-server
 
@@ -31,5 +32,6 @@ check_title
 keys Enter
 wait_for "Введите сумма"
 keys F10
+sleep 2; keys q  # the farewell picture waits for a key
 wait_for "[exit 0]"
 echo "ok"

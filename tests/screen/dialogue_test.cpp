@@ -152,6 +152,8 @@ TEST_F(Dialogue, F10WalksBackOneQuestionAtATime) {
 TEST_F(Dialogue, F10AtTheHoursQuestionEndsTheProgram) {
   answers({"24"});
   term.extended(scan::f10).extended(scan::f10);
+  // The farewell picture drops the keys that come while it draws and waits for one after.
+  term.press(TerminalKey::character(' '), std::chrono::seconds(5));
   run();
   EXPECT_TRUE(ended);
 }
@@ -165,6 +167,7 @@ TEST_F(Dialogue, AccessoriesComeBackToTheSameQuestionWithAnEmptyLine) {
     answers({"24", "4", "100"});
     term.extended(key);
     if (key == scan::f3) term.character(keyEsc);  // the calculator closes on Esc
+    if (key == scan::f2) term.character(' ');  // ends the blanker
     run();
     EXPECT_EQ(promptShown(volumePrompt("2", "-ой"_cp).size()), volumePrompt("2", "-ой"_cp));
     EXPECT_EQ(rowText(6, 48, 56), std::string(9, ' ')) << "the answer line starts empty";

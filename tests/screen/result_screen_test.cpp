@@ -125,9 +125,12 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     resetConsole();
     typicalRoad();
     keys({scan::left, scan::down, key});
-    if (key == scan::f3) term.character(keyEsc);  // the calculator closes on Esc
+    // The calculator closes on Esc, the blanker on any key.
+    const bool closing = key == scan::f2 || key == scan::f3;
+    if (key == scan::f3) term.character(keyEsc);
+    if (key == scan::f2) term.character(' ');
     run();
-    EXPECT_EQ(term.keysTaken(), taken + (key == scan::f3 ? 2 : 1));
+    EXPECT_EQ(term.keysTaken(), taken + (closing ? 2 : 1));
     EXPECT_EQ(screenPage(0), before);
   }
 }
