@@ -41,3 +41,15 @@ wait_for() {
 
 keys() { tm send-keys -t e2e "$@"; }
 pane_pid() { tm display-message -p -t e2e '#{pane_pid}'; }
+
+# press_until KEY TEXT [SECONDS]: presses KEY every half second until the pane shows TEXT (keys
+# pressed while the farewell picture is drawn are dropped, so one press may not be enough).
+press_until() {
+  local key=$1 text=$2 limit=${3:-15} i
+  for ((i = 0; i < limit * 2; i++)); do
+    screen | grep -qF -- "$text" && return 0
+    keys "$key"
+    sleep 0.5
+  done
+  screen | grep -qF -- "$text" || fail "pressed $key for ${limit}s, no: $text"
+}

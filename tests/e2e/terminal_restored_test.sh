@@ -9,7 +9,7 @@ for sig in none TERM INT HUP; do
     keys q
     wait_for "Введите сумма"
     keys F10
-  sleep 2; keys q  # the farewell picture waits for a key
+  press_until q "MODES-"  # the farewell picture waits for a key
   else
     pid=$(pgrep -f -n "^$korvela\$" || true)
     [[ -n "$pid" ]] || fail "no program process"

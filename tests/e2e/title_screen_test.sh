@@ -22,8 +22,7 @@ check_title
 keys x
 wait_for "Введите сумма"
 keys F10
-sleep 2; keys q  # the farewell picture waits for a key
-wait_for "[exit 0]"
+press_until q "[exit 0]"  # the farewell picture waits for a key
 tm kill-server
 
 start 100 30 tmux-256color "$korvela"
@@ -32,6 +31,5 @@ check_title
 keys Enter
 wait_for "Введите сумма"
 keys F10
-sleep 2; keys q  # the farewell picture waits for a key
-wait_for "[exit 0]"
+press_until q "[exit 0]"  # the farewell picture waits for a key
 echo "ok"
