@@ -164,6 +164,7 @@ TEST_F(Dialogue, AccessoriesComeBackToTheSameQuestionWithAnEmptyLine) {
     helpTopic = {};
     answers({"24", "4", "100"});
     term.extended(key);
+    if (key == scan::f1) term.character(keyEsc);  // the help viewer waits for its leaving key
     run();
     EXPECT_EQ(promptShown(volumePrompt("2", "-ой"_cp).size()), volumePrompt("2", "-ой"_cp));
     EXPECT_EQ(rowText(6, 48, 56), std::string(9, ' ')) << "the answer line starts empty";

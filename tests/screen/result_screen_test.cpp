@@ -125,8 +125,10 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     resetConsole();
     typicalRoad();
     keys({scan::left, scan::down, key});
+    const bool help = key == scan::f1;
+    if (help) term.character(keyEsc);  // the help viewer waits for its leaving key
     run();
-    EXPECT_EQ(term.keysTaken(), taken + 1);
+    EXPECT_EQ(term.keysTaken(), taken + (help ? 2 : 1));
     EXPECT_EQ(screenPage(0), before);
   }
 }
