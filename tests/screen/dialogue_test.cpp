@@ -167,7 +167,8 @@ TEST_F(Dialogue, AccessoriesComeBackToTheSameQuestionWithAnEmptyLine) {
     answers({"24", "4", "100"});
     term.extended(key);
     if (key == scan::f3) term.character(keyEsc);  // the calculator closes on Esc
-    if (key == scan::f2) term.character(' ');  // ends the blanker
+    if (key == scan::f2) term.character(' ');     // ends the blanker
+    if (key == scan::f1) term.character(keyEsc);  // the help viewer waits for its leaving key
     run();
     EXPECT_EQ(promptShown(volumePrompt("2", "-ой"_cp).size()), volumePrompt("2", "-ой"_cp));
     EXPECT_EQ(rowText(6, 48, 56), std::string(9, ' ')) << "the answer line starts empty";

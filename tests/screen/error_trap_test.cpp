@@ -16,10 +16,7 @@ namespace {
 using testing::fileBytes;
 using testing::rowText;
 
-class ErrorTrap : public testing::ScriptedConsole {
- protected:
-  testing::TempDir dir;
-};
+class ErrorTrap : public testing::ScriptedConsole {};
 
 TEST_F(ErrorTrap, HandledNumbersExplainThemselvesAndCloseEveryFile) {
   struct Case {

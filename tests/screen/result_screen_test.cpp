@@ -125,9 +125,9 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     resetConsole();
     typicalRoad();
     keys({scan::left, scan::down, key});
-    // The calculator closes on Esc, the blanker on any key.
-    const bool closing = key == scan::f2 || key == scan::f3;
-    if (key == scan::f3) term.character(keyEsc);
+    // Help and the calculator close on Esc, the blanker on any key; printing needs none.
+    const bool closing = key != scan::f9;
+    if (key == scan::f1 || key == scan::f3) term.character(keyEsc);
     if (key == scan::f2) term.character(' ');
     run();
     EXPECT_EQ(term.keysTaken(), taken + (closing ? 2 : 1));

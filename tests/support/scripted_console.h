@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "support/temp_dir.h"
 
 namespace korvela::testing {
 
@@ -30,6 +31,7 @@ class ScriptedConsole : public ::testing::Test {
     }
   }
 
+  TempDir dir;  // files the flow makes (help, report, crash log) land here
   ScriptedTerminal term;
   bool ended = false;
 };
