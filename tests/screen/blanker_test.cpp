@@ -105,12 +105,7 @@ class Blanker : public testing::ScriptedConsole {
   static constexpr float cornerSeconds = 32402.07f;
 
   bool run() {
-    bool returned = false;
-    runUntilScriptEnds([&] {
-      blankScreen();
-      returned = true;
-    });
-    return returned;
+    return runUntilScriptEnds([] { blankScreen(); });
   }
 };
 

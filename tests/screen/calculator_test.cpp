@@ -29,12 +29,7 @@ class Calculator : public testing::ScriptedConsole {
   }
   // Runs the calculator on the script; true when it returned to its caller.
   bool run() {
-    bool returned = false;
-    runUntilScriptEnds([&] {
-      runCalculator();
-      returned = true;
-    });
-    return returned;
+    return runUntilScriptEnds([] { runCalculator(); });
   }
   // The display cell from its second column, and on as far as a wide number ran.
   static std::string display(std::size_t width = 17) {

@@ -37,12 +37,7 @@ std::set<Pixel> litPixels(const GraphicsPixels& surface) {
 class Farewell : public testing::ScriptedConsole {
  protected:
   bool run() {
-    bool returned = false;
-    runUntilScriptEnds([&] {
-      showFarewellPicture();
-      returned = true;
-    });
-    return returned;
+    return runUntilScriptEnds([] { showFarewellPicture(); });
   }
 
   // The 247 segments drawn afresh from the mapped points, and how many of them changed the

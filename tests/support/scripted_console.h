@@ -20,15 +20,18 @@ class ScriptedConsole : public ::testing::Test {
   }
   void TearDown() override { detachTerminal(); }
 
-  // Runs a flow of the program until it ends or waits with the script used up.
+  // Runs a flow of the program until it ends or waits with the script used up; true when the
+  // flow returned by itself.
   template <typename Flow>
-  void runUntilScriptEnds(Flow flow) {
+  bool runUntilScriptEnds(Flow flow) {
     try {
       flow();
+      return true;
     } catch (const ScriptExhausted&) {
     } catch (const ProgramEnd&) {
       ended = true;
     }
+    return false;
   }
 
   TempDir dir;  // files the flow makes (help, report, crash log) land here
