@@ -48,7 +48,8 @@ TerminalKey ScriptedTerminal::take() {
   const auto key = step.key;
   script_.pop_front();
   headBase_ = now_;
-  shownAtKey_.push_back(last_.value_or(Shown{}));
+  ++keysTaken_;
+  if (keepAtKeys_) shownAtKey_.push_back(last_.value_or(Shown{}));
   if (step.failure != 0) throw Failure(step.failure, 0);
   return key;
 }

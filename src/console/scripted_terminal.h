@@ -46,9 +46,11 @@ class ScriptedTerminal : public Terminal {
   // How long pauses may run on after the script is used up before the run is ended.
   void setIdleLimit(Nanoseconds limit) { idleLimit_ = limit; }
   void recordEveryFrame(bool on) { recordAll_ = on; }
+  // Long runs keep only the count of keys taken, not the screen at each of them.
+  void keepScreensAtKeys(bool on) { keepAtKeys_ = on; }
 
   std::size_t keysLeft() const { return script_.size(); }
-  std::size_t keysTaken() const { return shownAtKey_.size(); }
+  std::size_t keysTaken() const { return keysTaken_; }
   // What was on the screen when key i (from 0) was taken.
   const Shown& shownAtKey(std::size_t i) const { return shownAtKey_.at(i); }
   const std::optional<Shown>& lastShown() const { return last_; }
@@ -88,6 +90,8 @@ class ScriptedTerminal : public Terminal {
   Nanoseconds idleAfterEnd_{0};
   Nanoseconds idleLimit_{std::chrono::minutes(10)};
   bool recordAll_ = false;
+  bool keepAtKeys_ = true;
+  std::size_t keysTaken_ = 0;
   std::optional<Shown> last_;
   std::optional<GraphicsPixels> lastGraphics_;
   std::size_t graphicsFrames_ = 0;
