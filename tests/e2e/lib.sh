@@ -6,7 +6,8 @@ korvela=$(realpath "$korvela")
 sessions=0
 sock="korvela-e2e-$$-0"
 work=$(mktemp -d)
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+export LC_ALL=C.UTF-8
+tm() { tmux -u -L "$sock" -f /dev/null "$@"; }
 cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
