@@ -1,6 +1,7 @@
 #include "shell/errortrap.h"
 
 #include <array>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,13 @@ void recordCrash(int number, int line) {
   throw ProgramEnd{1, cp866ToUtf8(notice)};
 }
 
+// A failure while the trap runs is not trapped again: the program ends with a short report.
+[[noreturn]] void endInsideTrap(int number, int line, int inner) {
+  throw ProgramEnd{1, "korvela: ошибка " + std::to_string(number) + " в строке " +
+                          std::to_string(line) + ", затем ошибка " + std::to_string(inner) +
+                          " при ее обработке"};
+}
+
 }  // namespace
 
 std::vector<std::string> crashRecordLines(int number, int line) {
@@ -110,10 +118,12 @@ void errorTrap(int number, int line) {
     }
     recordCrash(number, line);
   } catch (const Failure& inner) {
-    // A failure while the trap runs is not trapped again: the program ends with a short report.
-    throw ProgramEnd{1, "korvela: ошибка " + std::to_string(number) + " в строке " +
-                            std::to_string(line) + ", затем ошибка " +
-                            std::to_string(inner.number()) + " при ее обработке"};
+    endInsideTrap(number, line, inner.number());
+  } catch (const std::bad_alloc&) {
+    // Not let through: nothing above the trap would give the terminal back.
+    endInsideTrap(number, line, error::outOfMemory);
+  } catch (const std::exception&) {
+    endInsideTrap(number, line, error::internalError);
   }
 }
 

@@ -8,7 +8,14 @@ sock="korvela-e2e-$$-0"
 work=$(mktemp -d)
 export LC_ALL=C.UTF-8
 tm() { tmux -u -L "$sock" -f /dev/null "$@"; }
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
+mounts=()
+cleanup() {
+  tm kill-server 2>/dev/null || true
+  local m
+  # Lazily: the pane's shell may still be leaving the folder.
+  for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; echo "--- screen:" >&2; tm capture-pane -p -t e2e >&2 || true; exit 1; }
@@ -106,4 +113,61 @@ typical_bars="  $(printf '█%.0s' {1..72})"
 modes_kept() {
   echo "stty -g >before; $*; s=\$?; stty -g >after;" \
     "cmp -s before after && echo MODES-SAME || echo MODES-DIFFER; (exit \$s)"
+}
+
+# The shipped help file, next to the sources.
+help_file=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../data/kor_help.dat")
+
+# mount_tmpfs DIR OPTIONS: a tmpfs of its own at $work/DIR. Where mounting is not permitted the
+# test cannot show anything: it says why and is skipped (77), never passed.
+mount_tmpfs() {
+  local dir=$work/$1 out
+  mkdir -p "$dir"
+  if ! out=$(mount -t tmpfs -o "$2" korvela-e2e "$dir" 2>&1); then
+    echo "SKIP: cannot mount a tmpfs ($2): $out" >&2
+    exit 77
+  fi
+  mounts+=("$dir")
+}
+
+# remount_read_only DIR: from now on nothing in $work/DIR can be written, not even by root.
+remount_read_only() {
+  local dir=$work/$1 out
+  if ! out=$(mount -o remount,ro "$dir" 2>&1); then
+    echo "SKIP: cannot remount $dir read-only: $out" >&2
+    exit 77
+  fi
+  ! touch "$dir/.probe" 2>/dev/null || fail "$dir is still writable"
+}
+
+# help_at_hours DIR: the program started in $work/DIR, past the title screen, F1 at the first
+# question (the total duration in hours).
+help_at_hours() {
+  start 80 25 xterm-256color "cd $work/$1 && $korvela"
+  wait_for "Когда прочтете, нажмите любую клавишу !"
+  keys x
+  wait_for "Введите суммаpную длительность инфузии, в часах?"
+  keys F1
+}
+
+# still_usable: from the first question, 24 hours lead on to the number of drips.
+still_usable() {
+  wait_for "Введите суммаpную длительность инфузии, в часах?"
+  keys 2 4 Enter
+  wait_for "Сколько всего капельниц?"
+}
+
+# handled NUMBER FIRST COLUMN SECOND COLUMN: the message box of a handled failure with its two
+# lines at their columns; a key starts over at the title screen and the program is usable.
+handled() {
+  local number=$1 first=$2 c1=$3 second=$4 c2=$5 r12 r13
+  wait_for "$first"
+  r12=$(row 12); r13=$(row 13)
+  [[ "${r12:c1-1:${#first}}" == "$first" ]] || fail "error $number, row 12: '$r12'"
+  [[ "${r13:c2-1:${#second}}" == "$second" ]] || fail "error $number, row 13: '$r13'"
+  keys x
+  wait_for "Когда прочтете, нажмите любую клавишу !"
+  [[ "$(row 3)" == *"┌"*"┐"* ]] || fail "no title box after error $number"
+  keys x
+  still_usable
 }

@@ -125,5 +125,29 @@ TEST_F(ErrorTrap, AFailureInsideTheTrapEndsTheProgramAtOnce) {
   }
 }
 
+// A terminal whose keys cannot be read for want of memory.
+struct MemoryGoneTerminal : ScriptedTerminal {
+  std::optional<TerminalKey> pollKey() override { throw std::bad_alloc(); }
+  TerminalKey waitForKey() override { throw std::bad_alloc(); }
+};
+
+TEST_F(ErrorTrap, MemoryRunningOutInsideTheTrapEndsTheProgramToo) {
+  MemoryGoneTerminal gone;
+  detachTerminal();
+  attachTerminal(gone);
+  try {
+    errorTrap(53, 0);  // handled: the key it waits for cannot be read
+    FAIL() << "the trap returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find("53"), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find(" 7 "), std::string::npos) << end.message;
+  } catch (const std::bad_alloc&) {
+    ADD_FAILURE() << "out of memory escaped the trap: the program would end without its terminal";
+  }
+  detachTerminal();
+  attachTerminal(term);
+}
+
 }  // namespace
 }  // namespace korvela
