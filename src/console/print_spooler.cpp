@@ -71,7 +71,7 @@ class SpoolCopy {
     // The current directory when the temporary folder will not take it.
     for (std::string folder : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string(".")}) {
       // A path lp could mistake for an option never starts with '-'.
-      if (folder.front() != '/') folder = "./" + folder;
+      if (folder.front() == '-') folder = "./" + folder;
       std::string path = folder + "/korvela-print-XXXXXX";
       const int fd = ::mkostemp(path.data(), O_CLOEXEC);
       if (fd < 0) {
