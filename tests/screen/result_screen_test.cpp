@@ -7,7 +7,9 @@
 #include "console/strings.h"
 #include "modelling/dialogue.h"
 #include "shell/startup.h"
+#include "support/fake_spooler.h"
 #include "support/scripted_console.h"
+#include "support/temp_dir.h"
 
 namespace korvela {
 namespace {
@@ -112,6 +114,9 @@ TEST_F(ResultScreen, SelectionMovesTheHighlight) {
 }
 
 TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
+  // F9 writes the report here and hands it to a stand-in spooler.
+  testing::TempDir dir;
+  testing::FakeSpooler lp{dir.path()};
   for (auto key : {scan::f1, scan::f2, scan::f3, scan::f9}) {
     SCOPED_TRACE(int{key});
     resetConsole();
@@ -133,6 +138,7 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
     EXPECT_EQ(term.keysTaken(), taken + (closing ? 2 : 1));
     EXPECT_EQ(screenPage(0), before);
   }
+  EXPECT_EQ(lp.runs(), 1);
 }
 
 TEST_F(ResultScreen, DownWithTwoDripsChangesNothing) {

@@ -1,0 +1,207 @@
+#include "modelling/report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "console/keys.h"
+#include "console/strings.h"
+#include "modelling/schedule.h"
+#include "shell/startup.h"
+#include "support/fake_spooler.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace korvela {
+namespace {
+
+using testing::attributeAt;
+using testing::fileBytes;
+using testing::rowText;
+
+// Lines as the file holds them: each ended by CR LF.
+std::string linesOf(std::initializer_list<std::string_view> lines) {
+  std::string s;
+  for (auto line : lines)
+    s += std::string(line) + "\r\n";
+  return s;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+    out.push_back(bytes.substr(from, at - from));
+  EXPECT_EQ(from, bytes.size()) << "the file does not end with a line end";
+  return out;
+}
+
+const std::string equalsRule(75, '=');
+
+class Report : public testing::ScriptedConsole {
+ protected:
+  static InfusionPlan planOf(float hours, std::vector<float> volumes) {
+    InfusionPlan plan;
+    plan.totalHours = hours;
+    plan.dripCount = static_cast<float>(volumes.size());
+    for (std::size_t i = 0; i < volumes.size(); ++i)
+      plan.volume[i + 1] = volumes[i];
+    return plan;
+  }
+  static InfusionPlan typicalPlan() { return planOf(24, {500, 500, 500, 500}); }
+  static void print(const InfusionPlan& plan) {
+    DripSchedule schedule;
+    splitEvenly(plan, schedule);
+    printReport(plan, schedule);
+  }
+  std::string report() const { return fileBytes(dir.path() / "kor_prn_.tmp"); }
+
+  testing::TempDir dir;
+  testing::FakeSpooler lp{dir.path()};
+};
+
+const std::string typicalReport = linesOf({
+    equalsRule,
+    "ОТЧЕТ ПОЛЬЗОВАТЕЛЬСКОЙ УТИЛИТЫ =КОРВЕЛА="_cp,
+    std::string(40, '-'),
+    "Суммаpная длительность инфузии : 24 час."_cp,
+    "Всего капельниц                :  4"_cp,
+    equalsRule,
+    "РЕЗУЛЬТАТЫ МОДЕЛИРОВАНИЯ ИНФУЗИЙ"_cp,
+    std::string(75, '-'),
+    " 1-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp,
+    " 2-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp,
+    " 3-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp,
+    " 4-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp,
+    equalsRule,
+});
+
+TEST_F(Report, TheTypicalRoadByteForByteAndAsTheSpoolerGetsIt) {
+  print(typicalPlan());
+  EXPECT_EQ(report(), typicalReport);
+
+  // lp is given a UTF-8 copy, line ends kept as line ends; the copy is gone afterwards.
+  ASSERT_EQ(lp.runs(), 1);
+  EXPECT_EQ(lp.printed(), cp866ToUtf8(typicalReport));
+  EXPECT_NE(lp.printed().find("ОТЧЕТ ПОЛЬЗОВАТЕЛЬСКОЙ УТИЛИТЫ =КОРВЕЛА=\r\n"), std::string::npos);
+  EXPECT_NE(lp.printed().find(" 1-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 "
+                              "кап/мин.\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(lp.spoolFolder()));
+}
+
+TEST_F(Report, HoursAndDripCountInTheirTwoColumnPictures) {
+  print(planOf(6, {100, 250}));
+  const auto lines = splitLines(report());
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[3], "Суммаpная длительность инфузии :  6 час."_cp);
+  EXPECT_EQ(lines[4], "Всего капельниц                :  2"_cp);
+  // 180 minutes each: 250 / 180 * 20 = 27.78 drops a minute.
+  EXPECT_EQ(lines[9],
+            " 2-я капельница:    250.0 мл.         3 час.  0 мин.         27.8 кап/мин."_cp);
+}
+
+TEST_F(Report, ARateWiderThanItsPicturePutsTheUnitOnALineOfItsOwn) {
+  // 180 minutes each: 9999.9 / 180 * 20 = 1111.1 drops a minute, seven characters from column 61.
+  print(planOf(36, std::vector<float>(12, 9999.9f)));
+  const auto lines = splitLines(report());
+  ASSERT_EQ(lines.size(), 9u + 2 * 12);
+  for (int drip = 1; drip <= 12; ++drip) {
+    const auto first = static_cast<std::size_t>(8 + 2 * (drip - 1));
+    const std::string number = (drip < 10 ? " " : "") + std::to_string(drip);
+    EXPECT_EQ(
+        lines[first],
+        joined({number, "-я капельница:   9999.9 мл.         3 час.  0 мин.        %1111.1"_cp}))
+        << drip;
+    EXPECT_EQ(lines[first + 1], joined({std::string(66, ' '), "кап/мин."_cp})) << drip;
+  }
+  EXPECT_EQ(lines.back(), equalsRule);
+}
+
+TEST_F(Report, PrintingAgainReplacesTheFile) {
+  print(typicalPlan());
+  print(planOf(2, {10, 10}));
+  const std::string second = linesOf({
+      equalsRule,
+      "ОТЧЕТ ПОЛЬЗОВАТЕЛЬСКОЙ УТИЛИТЫ =КОРВЕЛА="_cp,
+      std::string(40, '-'),
+      "Суммаpная длительность инфузии :  2 час."_cp,
+      "Всего капельниц                :  2"_cp,
+      equalsRule,
+      "РЕЗУЛЬТАТЫ МОДЕЛИРОВАНИЯ ИНФУЗИЙ"_cp,
+      std::string(75, '-'),
+      " 1-я капельница:     10.0 мл.         1 час.  0 мин.          3.3 кап/мин."_cp,
+      " 2-я капельница:     10.0 мл.         1 час.  0 мин.          3.3 кап/мин."_cp,
+      equalsRule,
+  });
+  EXPECT_EQ(report(), second);
+  EXPECT_EQ(lp.runs(), 2);
+  EXPECT_EQ(lp.printed(), cp866ToUtf8(second));
+}
+
+TEST_F(Report, TheWaitingBoxIsShownWhileTheSpoolerRuns) {
+  print(typicalPlan());
+  const std::string_view box[4] = {
+      " ╔═════════════════════════════════╗ "_cp,
+      " ║      Пожалуйста, подождите!     ║ "_cp,
+      " ║      Печатается документ...     ║ "_cp,
+      " ╚═════════════════════════════════╝ "_cp,
+  };
+  // 15 on 10, which the attribute holds as bright white on green.
+  for (int row = 14; row <= 17; ++row) {
+    EXPECT_EQ(rowText(row, 22, 58), box[row - 14]) << row;
+    for (int column = 22; column <= 58; ++column)
+      ASSERT_EQ(attributeAt(row, column), 0x2F) << row << "," << column;
+    EXPECT_NE(attributeAt(row, 21), 0x2F);
+    EXPECT_NE(attributeAt(row, 59), 0x2F);
+  }
+  // Nothing presents after lp has run, so the last frame is the one shown before it ran.
+  ASSERT_TRUE(term.lastShown());
+  EXPECT_EQ(term.lastShown()->text, screenPage(0));
+}
+
+TEST_F(Report, TheSpoolerOutcomeIsNotExamined) {
+  testing::FakeSpooler failing{dir.path() / "failing", 1};
+  print(typicalPlan());
+  EXPECT_EQ(failing.runs(), 1);
+  EXPECT_EQ(report(), typicalReport);
+}
+
+TEST_F(Report, NoSpoolerOnPathFailsWithFiveAndLeavesTheReport) {
+  lp.remove();
+  try {
+    print(typicalPlan());
+    FAIL() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), 5);
+  }
+  EXPECT_EQ(report(), typicalReport);
+  EXPECT_TRUE(std::filesystem::is_empty(lp.spoolFolder()));
+}
+
+// The whole program: the typical road, one minute moved to drip 2, then F9.
+TEST_F(Report, FromTheResultScreenAfterAnAdjustment) {
+  term.character(' ');
+  for (const char* answer : {"24", "4", "500", "500", "500", "500"})
+    term.type(answer).character(keyEnter);
+  term.extended(scan::left).extended(scan::f9);
+  runUntilScriptEnds([] { startUp(); });
+  ASSERT_EQ(term.keysLeft(), 0u);
+  ASSERT_EQ(lp.runs(), 1);
+  const auto lines = splitLines(report());
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[3], "Суммаpная длительность инфузии : 24 час."_cp);
+  EXPECT_EQ(lines[4], "Всего капельниц                :  4"_cp);
+  EXPECT_EQ(lines[8],
+            " 1-я капельница:    500.0 мл.         5 час. 59 мин.         27.9 кап/мин."_cp);
+  EXPECT_EQ(lines[9],
+            " 2-я капельница:    500.0 мл.         6 час.  1 мин.         27.7 кап/мин."_cp);
+  EXPECT_EQ(lines[10],
+            " 3-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp);
+  // Back on the result screen: the waiting box is gone.
+  EXPECT_EQ(rowText(15, 22, 58).find("Пожалуйста"_cp), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvela
