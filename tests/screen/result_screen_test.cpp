@@ -114,8 +114,7 @@ TEST_F(ResultScreen, SelectionMovesTheHighlight) {
 }
 
 TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
-  // F9 writes the report here and hands it to a stand-in spooler.
-  testing::TempDir dir;
+  // F9 writes the report into the test's folder and hands it to a stand-in spooler.
   testing::FakeSpooler lp{dir.path()};
   for (auto key : {scan::f1, scan::f2, scan::f3, scan::f9}) {
     SCOPED_TRACE(int{key});
