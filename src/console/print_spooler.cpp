@@ -169,9 +169,12 @@ void runToEnd(std::vector<std::string> args) {
   if (const int e = setup.configure()) raiseStartFailure(e);
   pid_t pid;
   // Found on PATH and executed directly: no shell ever sees the arguments.
-  if (const int e =
-          posix_spawnp(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), environ))
-    raiseStartFailure(e);
+  const int e =
+      posix_spawnp(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), environ);
+  // No spooler on this machine is a printer that takes nothing: whether the report was printed
+  // is not examined, it stays on disk, and the user's schedule is not lost over it.
+  if (e == ENOENT) return;
+  if (e != 0) raiseStartFailure(e);
   int status;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

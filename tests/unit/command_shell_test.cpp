@@ -147,10 +147,11 @@ TEST_F(CommandShell, AMissingFileIsTheCopyCommandsOwnOutcome) {
   EXPECT_EQ(lp.runs(), 0);
 }
 
-TEST_F(CommandShell, ASpoolerThatCannotBeFoundFailsWithFive) {
+TEST_F(CommandShell, WithoutASpoolerNothingIsPrintedAndNothingFails) {
   lp.remove();
-  EXPECT_EQ(failureOf("copy kor_prn_.tmp prn > nul"), 5);
-  EXPECT_TRUE(fs::is_empty(lp.spoolFolder()));
+  EXPECT_EQ(failureOf("copy kor_prn_.tmp prn > nul"), 0);
+  EXPECT_TRUE(fs::is_empty(lp.spoolFolder())) << "the private copy is removed";
+  EXPECT_TRUE(fs::exists("kor_prn_.tmp"));
 }
 
 }  // namespace

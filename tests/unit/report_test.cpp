@@ -168,14 +168,9 @@ TEST_F(Report, TheSpoolerOutcomeIsNotExamined) {
   EXPECT_EQ(report(), typicalReport);
 }
 
-TEST_F(Report, NoSpoolerOnPathFailsWithFiveAndLeavesTheReport) {
+TEST_F(Report, WithoutASpoolerTheReportStaysOnDiskAndNothingFails) {
   lp.remove();
-  try {
-    print(typicalPlan());
-    FAIL() << "no failure";
-  } catch (const Failure& f) {
-    EXPECT_EQ(f.number(), 5);
-  }
+  print(typicalPlan());
   EXPECT_EQ(report(), typicalReport);
   EXPECT_TRUE(std::filesystem::is_empty(lp.spoolFolder()));
 }
