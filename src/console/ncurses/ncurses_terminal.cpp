@@ -203,6 +203,9 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
   scrollok(stdscr, FALSE);
   if (has_colors()) {
     start_color();
+    // Every cell names its own colours, so the neutral state between updates can be the
+    // terminal's default: each update then ends with a shorter attribute reset.
+    use_default_colors();
     colours_ = COLORS;
   }
   setUpCursorShapes(termName);
