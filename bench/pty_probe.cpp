@@ -1,11 +1,12 @@
 // Starts a command in a pseudo-terminal of 80x25 and measures it from outside: time to the first
 // complete screen, bytes of that screen, CPU time and wake-ups while it waits, peak memory.
 //
-//   pty_probe [--term T] [--settle-ms N] [--idle-s N] [--keys BYTES] [--type BYTES]
-//             [--quit BYTES] -- command args...
+//   pty_probe [--term T] [--settle-ms N] [--idle-keys BYTES] [--idle-s N] [--keys BYTES]
+//             [--type BYTES] [--quit BYTES] -- command args...
 //
 // The first screen is complete when the output has been quiet for the settle time; its time is
-// that of its last byte. After the idle wait, --keys are sent (to reach a place where text is
+// that of its last byte. --idle-keys are sent before the idle wait (to measure a screen that keeps
+// moving, such as the blanker), a second after them the wait begins. After the idle wait, --keys are sent (to reach a place where text is
 // typed) and their output let settle; then the bytes of --type (one character) are sent and
 // what the command writes in answer is counted. Byte arguments take \e, \r and \xHH escapes.
 // Prints one line of key=value pairs.
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   int idleSeconds = 10;
   std::string quit = "\x1b";
   std::string leadKeys;
+  std::string idleKeys;
   std::string typed;
   int i = 1;
   for (; i < argc; ++i) {
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
       idleSeconds = std::atoi(argv[++i]);
     else if (a == "--quit")
       quit = argv[++i];
+    else if (a == "--idle-keys")
+      idleKeys = argv[++i];
     else if (a == "--keys")
       leadKeys = argv[++i];
     else if (a == "--type")
@@ -146,6 +150,11 @@ int main(int argc, char** argv) {
                                        start + std::chrono::seconds(10), &lastByte);
   const double firstMs = std::chrono::duration<double, std::milli>(lastByte - start).count();
 
+  if (!idleKeys.empty()) {
+    const auto k = unescape(idleKeys);
+    if (write(master, k.data(), k.size()) < 0) return 1;
+    drain(master, std::chrono::seconds(2), Clock::now() + std::chrono::seconds(1), nullptr);
+  }
   const auto before = sample(pid);
   const std::size_t idleBytes = drain(master, std::chrono::seconds(idleSeconds + 1),
                                       Clock::now() + std::chrono::seconds(idleSeconds), nullptr);
