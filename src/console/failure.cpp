@@ -4,8 +4,7 @@
 
 namespace korvela {
 
-void raiseFailure(int number, std::source_location where) {
-  const auto line = where.line();
+void raiseFailure(int number, unsigned line) {
   throw Failure(number, line > 65535 ? 0 : static_cast<int>(line));
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 
 namespace korvela {
 
@@ -50,9 +49,9 @@ class Failure : public std::exception {
   int line_;
 };
 
-// Raises failure `number`, located at the line of the caller (within 0..65535).
-[[noreturn]] void raiseFailure(int number,
-                               std::source_location where = std::source_location::current());
+// Raises failure `number`, located at the line of the caller (within 0..65535). The builtin
+// rather than std::source_location: clang 14 with libstdc++ has no std::source_location.
+[[noreturn]] void raiseFailure(int number, unsigned line = __builtin_LINE());
 
 // The error number an operating-system error (errno) maps to.
 int failureNumberOfErrno(int osError);

@@ -26,9 +26,8 @@ std::array<std::optional<OpenFile>, maxFileNumber + 1> openFiles;
 
 constexpr int maxRecordLength = 32767;
 
-[[noreturn]] void raiseOsFailure(int osError,
-                                 std::source_location where = std::source_location::current()) {
-  raiseFailure(failureNumberOfErrno(osError), where);
+[[noreturn]] void raiseOsFailure(int osError, unsigned line = __builtin_LINE()) {
+  raiseFailure(failureNumberOfErrno(osError), line);
 }
 
 void checkNumber(int fileNumber) {

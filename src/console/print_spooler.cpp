@@ -22,9 +22,8 @@ namespace {
 
 constexpr int cannotStart = error::argumentOutOfRange;
 
-[[noreturn]] void raiseStartFailure(int osError,
-                                    std::source_location where = std::source_location::current()) {
-  raiseFailure(osError == ENOMEM ? error::outOfMemory : cannotStart, where);
+[[noreturn]] void raiseStartFailure(int osError, unsigned line = __builtin_LINE()) {
+  raiseFailure(osError == ENOMEM ? error::outOfMemory : cannotStart, line);
 }
 
 std::optional<std::string> readWhole(const std::string& name) {

@@ -95,14 +95,19 @@ std::optional<float> ask(const Question& question) {
   }
 }
 
-const Question hoursQuestion{std::string("Введите суммаpную длительность инфузии, в часах? "_cp),
-                             57,
-                             {1, 45},
-                             true,
-                             1.0f,
-                             36.0f};
-const Question dripCountQuestion{
-    std::string("Сколько всего капельниц? "_cp), 31, {46, 90}, true, 2.0f, 12.0f};
+// Made when asked rather than as constants: clang 14 crashes evaluating a constant std::string
+// made from a CP866 literal.
+Question hoursQuestion() {
+  return {std::string("Введите суммаpную длительность инфузии, в часах? "_cp),
+          57,
+          {1, 45},
+          true,
+          1.0f,
+          36.0f};
+}
+Question dripCountQuestion() {
+  return {std::string("Сколько всего капельниц? "_cp), 31, {46, 90}, true, 2.0f, 12.0f};
+}
 
 Question volumeQuestion(int drip) {
   return {joined({"Введите объем"_cp, numberText(static_cast<std::int16_t>(drip)),
@@ -125,7 +130,7 @@ void runPlanner() {
   for (;;) {
     switch (state) {
       case DialogueState::askHours:
-        if (const auto hours = ask(hoursQuestion)) {
+        if (const auto hours = ask(hoursQuestion())) {
           infusionPlan.totalHours = *hours;
           state = DialogueState::askDripCount;
         } else {
@@ -134,7 +139,7 @@ void runPlanner() {
         }
         break;
       case DialogueState::askDripCount:
-        if (const auto count = ask(dripCountQuestion)) {
+        if (const auto count = ask(dripCountQuestion())) {
           infusionPlan.dripCount = *count;
           lastDrip = toInteger(*count);
           drip = 1;
