@@ -63,8 +63,9 @@ class Soak : public ScriptedConsole {
     std::size_t keys = 0;
     int programEnds = 0;
     std::map<Screen, std::size_t> visits;
-    int drainedDrips = 0;  // a drip seen at its floor
-    std::string failure;   // the first broken invariant, with the keys that led to it
+    std::map<std::pair<Screen, Screen>, int> entries;  // a screen entered, from the one before
+    int drainedDrips = 0;                              // a drip seen at its floor
+    std::string failure;  // the first broken invariant, with the keys that led to it
   };
 
   // Runs the program from startUp with `keys` keys; every ending by F10 starts it again.
@@ -89,6 +90,7 @@ class Soak : public ScriptedConsole {
       if (!out.failure.empty() || out.keys >= keys) return;  // the run ends when the script does
       const Screen screen = classify(reference_);
       ++out.visits[screen];
+      if (screen != previous) ++out.entries[{screen, previous}];
       if (screen == Screen::farewell && previous != Screen::farewell) beforeFarewell = previous;
       previous = screen;
       std::string faults = pageFaults(reference_);
@@ -172,7 +174,48 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
         Screen::result, Screen::help, Screen::calculator, Screen::blanker})
     EXPECT_GT(out.visits.count(screen), 0u)
         << screenName(screen) << " never visited, seed " << seed;
+  // Each accessory from each screen that calls it.
+  const std::pair<Screen, Screen> entries[] = {
+      {Screen::help, Screen::hours},         {Screen::help, Screen::volume},
+      {Screen::help, Screen::result},        {Screen::calculator, Screen::volume},
+      {Screen::calculator, Screen::result},  {Screen::calculator, Screen::help},
+      {Screen::calculator, Screen::blanker}, {Screen::blanker, Screen::volume},
+      {Screen::blanker, Screen::result},     {Screen::blanker, Screen::help},
+      {Screen::farewell, Screen::hours},     {Screen::wrongInput, Screen::volume},
+  };
+  for (const auto& [screen, from] : entries)
+    EXPECT_GT(out.entries.count({screen, from}), 0u)
+        << screenName(screen) << " never entered from " << screenName(from) << ", seed " << seed;
   EXPECT_GT(out.drainedDrips, 0) << "no drip drained to its floor, seed " << seed;
+}
+
+// The checks are not blind: a result screen passes them, and each kind of damage to it fails.
+TEST_F(Soak, TheChecksSeeADamagedResultScreen) {
+  term.character(' ');
+  for (const char* line : {"1", "2", "1000", "10"})
+    term.type(line).character(keyEnter);
+  term.extended(scan::left);
+  runUntilScriptEnds([] { startUp(); });
+  ASSERT_EQ(classify(reference_), Screen::result);
+  EXPECT_EQ(pageFaults(reference_), "");
+  EXPECT_EQ(scheduleFaults(infusionPlan, dripSchedule, true), "");
+
+  const DripSchedule kept = dripSchedule;
+  dripSchedule.minutes[1] += 1;
+  EXPECT_NE(scheduleFaults(infusionPlan, dripSchedule, false), "") << "minutes off the total";
+  dripSchedule = kept;
+  dripSchedule.selected = 2;
+  EXPECT_NE(scheduleFaults(infusionPlan, dripSchedule, false), "") << "selection out of range";
+  dripSchedule = kept;
+  putCellCode(10, 71, '7');
+  EXPECT_NE(scheduleFaults(infusionPlan, dripSchedule, true), "") << "a digit after the rate";
+  putCellCode(10, 71, 0xAA);
+  putCellCode(2, 1, 5);
+  EXPECT_NE(pageFaults(reference_), "") << "a control code on the page";
+  putCellCode(2, 1, ' ');
+  putCellCode(2, 33, 'X');
+  EXPECT_NE(pageFaults(reference_), "") << "the title frame changed";
+  EXPECT_EQ(scheduleFaults(infusionPlan, dripSchedule, true), "");
 }
 
 }  // namespace

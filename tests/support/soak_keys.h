@@ -12,6 +12,7 @@
 
 #include "console/keys.h"
 #include "console/terminal.h"
+#include "modelling/plan.h"
 #include "support/soak_screens.h"
 
 namespace korvela::testing {
@@ -150,8 +151,16 @@ class SoakKeys {
   }
 
   void chooseAtQuestion(Screen screen) {
+    // F10 goes back a question, at the volumes now and then back through all of them, and at
+    // the hours question ends the program.
+    const double back = screen == Screen::hours ? 0.12 : screen == Screen::dripCount ? 0.3 : 0.06;
+    if (chance(back)) {
+      for (int i = 0, n = screen == Screen::volume && chance(0.7) ? maxDrips : 1; i < n; ++i)
+        plan(ext(scan::f10));
+      return;
+    }
     const int roll = below(1000);
-    if (roll < 620) {
+    if (roll < 600) {
       planAnswer(validAnswer(screen));
     } else if (roll < 700) {
       planAnswer(invalidAnswer());
@@ -161,9 +170,7 @@ class SoakKeys {
       plan(ext(scan::f2));
     } else if (roll < 800) {
       plan(ext(scan::f3));
-    } else if (roll < (screen == Screen::hours ? 803 : 830)) {
-      plan(ext(scan::f10));  // at the hours question the program ends: rare
-    } else if (roll < 860) {
+    } else if (roll < 840) {
       // An answer with a function key or a marker after it: not a command.
       plan(ch(keyEsc));
       planText(number(1, 30));
@@ -187,7 +194,7 @@ class SoakKeys {
     if (roll < 560) {
       // Minutes across the boundary, now and then in a run long enough to drain a drip.
       const Key key = chance(0.5) ? ext(scan::left) : ext(scan::right);
-      const int run = chance(0.03) ? 100 + below(2100) : 1 + below(30);
+      const int run = chance(0.01) ? 100 + below(2100) : 1 + below(20);
       for (int i = 0; i < run; ++i)
         plan(key);
     } else if (roll < 700) {
@@ -201,7 +208,7 @@ class SoakKeys {
       plan(ext(scan::f3));
     } else if (roll < 775) {
       plan(ext(scan::f9));
-    } else if (roll < 790) {
+    } else if (roll < 870) {
       plan(chance(0.5) ? ext(scan::f10) : ch(keyEsc));
     } else {
       plan(anyKey());
@@ -233,7 +240,7 @@ class SoakKeys {
       plan(ch('.'));
     else if (roll < 77)
       plan(ch(keyEnter));
-    else if (roll < 83)
+    else if (roll < 88)
       plan(ch(keyEsc));
     else
       plan(anyKey());
