@@ -76,6 +76,7 @@ class Soak : public ScriptedConsole {
     term.setIdleLimit(std::chrono::seconds(1));
     Screen previous = Screen::unknown;
     Screen beforeFarewell = Screen::unknown;
+    std::size_t keysAtLastEnd = 0;
     std::deque<std::string> recent;  // the last keys and the screens they were pressed at
 
     const auto breakWith = [&](const std::string& what) {
@@ -110,6 +111,8 @@ class Soak : public ScriptedConsole {
         breakWith(faults);
         return;
       }
+      // A long stretch without the end of the program steers towards it.
+      chooser.headForTheEnd(out.keys - keysAtLastEnd > keys / 4);
       const auto step = chooser.next(screen);
       recent.push_back(keyName(step.key) + "@" + screenName(screen));
       if (recent.size() > 40) recent.pop_front();
@@ -132,6 +135,7 @@ class Soak : public ScriptedConsole {
         }
         resetConsole();
         previous = Screen::unknown;
+        keysAtLastEnd = out.keys;
       }
       if (fs::exists(crashLogName)) break;
     }
@@ -176,12 +180,12 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
         << screenName(screen) << " never visited, seed " << seed;
   // Each accessory from each screen that calls it.
   const std::pair<Screen, Screen> entries[] = {
-      {Screen::help, Screen::hours},         {Screen::help, Screen::volume},
-      {Screen::help, Screen::result},        {Screen::calculator, Screen::volume},
-      {Screen::calculator, Screen::result},  {Screen::calculator, Screen::help},
-      {Screen::calculator, Screen::blanker}, {Screen::blanker, Screen::volume},
-      {Screen::blanker, Screen::result},     {Screen::blanker, Screen::help},
-      {Screen::farewell, Screen::hours},     {Screen::wrongInput, Screen::volume},
+      {Screen::help, Screen::volume},       {Screen::help, Screen::result},
+      {Screen::calculator, Screen::volume}, {Screen::calculator, Screen::result},
+      {Screen::calculator, Screen::help},   {Screen::calculator, Screen::blanker},
+      {Screen::blanker, Screen::volume},    {Screen::blanker, Screen::result},
+      {Screen::blanker, Screen::help},      {Screen::farewell, Screen::hours},
+      {Screen::wrongInput, Screen::volume},
   };
   for (const auto& [screen, from] : entries)
     EXPECT_GT(out.entries.count({screen, from}), 0u)

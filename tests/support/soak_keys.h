@@ -58,8 +58,26 @@ class SoakKeys {
  public:
   explicit SoakKeys(std::uint64_t seed) : random_(seed) {}
 
+  // While set, the keys head for the end of the program: back through the questions to F10 at
+  // the first one.
+  void headForTheEnd(bool on) { homeward_ = on; }
+
   // The next key for the screen that is up.
   SoakStep next(Screen screen) {
+    if (homeward_ && planned_.empty()) {
+      switch (screen) {
+        case Screen::hours:
+        case Screen::dripCount:
+        case Screen::volume:
+          return {ext(scan::f10)};
+        case Screen::result:
+        case Screen::help:
+        case Screen::calculator:
+          return {ch(keyEsc)};
+        default:
+          break;
+      }
+    }
     if (screen != planFor_) planned_.clear();
     if (planned_.empty()) {
       planFor_ = screen;
@@ -250,6 +268,7 @@ class SoakKeys {
   std::vector<Key> all_ = everyKey();
   std::deque<SoakStep> planned_;
   Screen planFor_ = Screen::unknown;
+  bool homeward_ = false;
 };
 
 }  // namespace korvela::testing
