@@ -5,7 +5,6 @@
 // KORVELA_SOAK_SEED replays a run.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -13,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "modelling/dialogue.h"
