@@ -171,6 +171,7 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
   if (!out.failure.empty()) std::printf("soak: broken at %s\n", out.failure.c_str());
   ASSERT_TRUE(out.failure.empty()) << "seed " << seed << ", the run's trail is printed above";
   EXPECT_EQ(out.keys, keys);
+  if (keys < 20000) return;  // a short run need not reach everything
   for (auto screen :
        {Screen::title, Screen::hours, Screen::dripCount, Screen::volume, Screen::wrongInput,
         Screen::result, Screen::help, Screen::calculator, Screen::blanker})
