@@ -55,11 +55,13 @@ TerminalKey ScriptedTerminal::take() {
 }
 
 std::optional<TerminalKey> ScriptedTerminal::pollKey() {
+  refillWhenEmpty();
   if (script_.empty() || headAvailableAt() > now_) return std::nullopt;
   return take();
 }
 
 TerminalKey ScriptedTerminal::waitForKey() {
+  refillWhenEmpty();
   if (script_.empty()) {
     if (loseAtEnd_) throw TerminalLost();
     throw ScriptExhausted();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -48,6 +49,9 @@ class ScriptedTerminal : public Terminal {
   void recordEveryFrame(bool on) { recordAll_ = on; }
   // Long runs keep only the count of keys taken, not the screen at each of them.
   void keepScreensAtKeys(bool on) { keepAtKeys_ = on; }
+  // Called whenever the program reads a key and the script is used up: a long run presses its
+  // keys one at a time, each chosen from the screen the previous one left.
+  void setRefill(std::function<void()> refill) { refill_ = std::move(refill); }
 
   std::size_t keysLeft() const { return script_.size(); }
   std::size_t keysTaken() const { return keysTaken_; }
@@ -82,6 +86,9 @@ class ScriptedTerminal : public Terminal {
   };
   Nanoseconds headAvailableAt() const { return headBase_ + script_.front().after; }
   TerminalKey take();
+  void refillWhenEmpty() {
+    if (script_.empty() && refill_) refill_();
+  }
 
   std::deque<Step> script_;
   bool loseAtEnd_ = false;
@@ -91,6 +98,7 @@ class ScriptedTerminal : public Terminal {
   Nanoseconds idleLimit_{std::chrono::minutes(10)};
   bool recordAll_ = false;
   bool keepAtKeys_ = true;
+  std::function<void()> refill_;
   std::size_t keysTaken_ = 0;
   std::optional<Shown> last_;
   std::optional<GraphicsPixels> lastGraphics_;

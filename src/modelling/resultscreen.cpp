@@ -16,6 +16,7 @@ DripSchedule dripSchedule;
 namespace {
 
 constexpr int chartRow = 6;
+constexpr int unitColumn = 70;  // the blank before "кап/мин." after a rate of five columns
 
 int rowOf(int drip) {
   return drip + 9;
@@ -49,9 +50,10 @@ void drawTableRow(const InfusionPlan& plan, int drip) {
 // Every number cell, the two drips beside the selected boundary highlighted.
 void drawAllNumbers(int dripCount) {
   const int selected = toInteger(dripSchedule.selected);
-  setColour(14, 12);
-  drawDripNumbers(selected);
-  drawDripNumbers(selected + 1);
+  for (int i = selected; i <= selected + 1; ++i) {
+    setColour(14, 12);  // drawing a drip's numbers ends in the table's colours
+    drawDripNumbers(i);
+  }
   setColour(11, 13);
   for (int i = 1; i < selected; ++i)
     drawDripNumbers(i);
@@ -93,6 +95,15 @@ void drawDripNumbers(int drip) {
   writePicture("##", dripSchedule.restMinutes[i]);
   moveCursor(rowOf(drip), 65);
   writePicture("###.#", dripSchedule.dropsPerMinute[i]);
+  // A rate too wide for its cell runs over the unit; once it fits again, the unit is written
+  // anew so that no digit of the wider figure stays behind to be read as part of this one.
+  const std::string unit(" кап/мин."_cp);
+  const int column = cursorPosition().column;
+  const auto covered = static_cast<std::size_t>(column - unitColumn);
+  if (covered < unit.size()) {
+    setColour(11, 13);
+    writeText(std::string_view(unit).substr(covered));
+  }
 }
 
 void showResultScreen(InfusionPlan& plan) {

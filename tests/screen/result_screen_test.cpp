@@ -176,6 +176,26 @@ TEST_F(ResultScreen, ARateTooWideForItsCellShowsTheOverflowForm) {
   EXPECT_EQ(rowText(10, 22, 27), "9999.9");
 }
 
+TEST_F(ResultScreen, ARateBackWithinItsCellLeavesNoDigitsOfTheWiderOne) {
+  // 1 h over 2 drips: 1000 mL over 30 minutes is 666.7; over 19 it is 1052.6, over 21 952.4.
+  plan({"1", "2", "1000", "10"});
+  keys({scan::left}, 11);
+  run();
+  EXPECT_EQ(rowText(10, 65, 78), "%1052.6ап/мин."_cp);
+  resetConsole();
+  term = ScriptedTerminal{};
+  plan({"1", "2", "1000", "10"});
+  keys({scan::left}, 11);
+  keys({scan::right}, 2);
+  run();
+  EXPECT_EQ(rowText(10, 65, 78), "952.4 кап/мин."_cp);
+  expectNumberColours(1, highlight);
+  expectNumberColours(2, highlight);
+  for (int c = 70; c <= 78; ++c)
+    EXPECT_EQ(attributeAt(10, c), normal) << "the unit keeps the table's colours, column " << c;
+  EXPECT_EQ(screenPage(2), screenPage(0));
+}
+
 TEST_F(ResultScreen, TheChartStaysWithinTheRowWhenBarsOutgrowIt) {
   // 2 h over 12 drips: drips 1..11 shortened to 1 minute each, the last one takes the rest.
   std::vector<std::string> lines{"2", "12"};
