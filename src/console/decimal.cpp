@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +15,24 @@ namespace {
 // No double has more than 767 significant decimal digits, so this precision prints every
 // expansion in full.
 constexpr int fullPrecision = 800;
+
+// Enough digits for the exact expansion of this value: m × 2^e with m odd ends in the digit for
+// 10^e when e < 0, so the expansion runs from the first digit (10^floor(log10 |v|)) down to there;
+// a whole number needs no more than its own digits. One digit over guards log10's rounding.
+int exactPrecision(double value) {
+  if (value == 0) return 1;
+  int exponent2;
+  const double fraction = std::frexp(std::fabs(value), &exponent2);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent2 -= 53;
+  while ((mantissa & 1) == 0) {
+    mantissa >>= 1;
+    ++exponent2;
+  }
+  const int first = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int digits = exponent2 >= 0 ? first + 1 : first - exponent2 + 1;
+  return std::min(std::max(digits, 1) + 1, fullPrecision);
+}
 
 void dropTrailingZeros(Decimal& d) {
   const auto last = d.digits.find_last_not_of('0');
@@ -50,7 +69,7 @@ Decimal exactDecimal(double value) {
   // to_chars writes "d.ddd…e±xx" whatever the locale, and exactly at any precision.
   char text[fullPrecision + 16];
   const auto end = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific,
-                                 fullPrecision)
+                                 exactPrecision(value))
                        .ptr;
   *end = '\0';
   Decimal d;

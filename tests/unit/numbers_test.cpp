@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "console/decimal.h"
@@ -43,6 +47,31 @@ TEST(ExactDecimal, HoldsEveryDigitOfTheBinaryValue) {
   EXPECT_EQ(hundred.digits, "12");
   EXPECT_EQ(hundred.exponent, 2);
   EXPECT_FALSE(exactDecimal(-0.0).negative);
+}
+
+// The expansion is asked for only as many digits as the value has: the same digits as a
+// printing to 800 places, for values of every magnitude.
+TEST(ExactDecimal, AsManyDigitsAsThePrintingToEveryPlace) {
+  std::mt19937_64 random(866);
+  auto reference = [](double v) {
+    std::array<char, 900> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::scientific, 800)
+            .ptr;
+    std::string digits;
+    for (const char* p = text.data() + (v < 0 ? 1 : 0); *p != 'e' && p < end; ++p)
+      if (*p != '.') digits += *p;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (!std::isfinite(v) || v == 0) continue;
+    if (i % 2) v = static_cast<float>(v / std::pow(2.0, std::ilogb(v)) * 1e3);  // everyday singles
+    ASSERT_EQ(exactDecimal(v).digits, reference(v)) << v;
+  }
 }
 
 TEST(NumberText, WholeNumbersHaveASignPosition) {
