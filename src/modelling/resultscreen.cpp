@@ -97,12 +97,12 @@ void drawDripNumbers(int drip) {
   writePicture("###.#", dripSchedule.dropsPerMinute[i]);
   // A rate too wide for its cell runs over the unit; once it fits again, the unit is written
   // anew so that no digit of the wider figure stays behind to be read as part of this one.
-  const std::string unit(" кап/мин."_cp);
+  const std::string_view unit = " кап/мин."_cp;
   const int column = cursorPosition().column;
   const auto covered = static_cast<std::size_t>(column - unitColumn);
   if (covered < unit.size()) {
     setColour(11, 13);
-    writeText(std::string_view(unit).substr(covered));
+    writeText(unit.substr(covered));
   }
 }
 
