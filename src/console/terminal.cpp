@@ -5,12 +5,14 @@
 namespace korvela {
 
 Nanoseconds Terminal::timeOfDay() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&whole, &local);
   const long long seconds = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
-  return std::chrono::seconds(seconds) + Nanoseconds(now.tv_nsec);
+  const auto withinSecond =
+      now - std::chrono::time_point_cast<std::chrono::seconds>(now);  // to_time_t truncates
+  return std::chrono::seconds(seconds) + std::chrono::duration_cast<Nanoseconds>(withinSecond);
 }
 
 }  // namespace korvela

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/cp866.h"
 #include "console/display_cells.h"
@@ -41,9 +42,11 @@ namespace {
 
 constexpr wchar_t tooSmallNotice[] = L"Увеличьте окно терминала до 80×25";
 
-timespec toTimespec(Nanoseconds d) {
-  const auto n = std::max<long long>(d.count(), 0);
-  return {static_cast<time_t>(n / 1'000'000'000), static_cast<long>(n % 1'000'000'000)};
+// A poll timeout in whole milliseconds, rounded up so that a wait never ends just short of its
+// moment and spins on the remainder.
+int pollMilliseconds(Nanoseconds d) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(d, Nanoseconds{0}));
+  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
 }
 
 std::string capability(const char* name) {
@@ -396,8 +399,8 @@ void CursesTerminal::wait(std::optional<Nanoseconds> until, bool forKeys) {
     if (const auto due = decoder_.deadline(); forKeys && due)
       wake = wake ? std::min(*wake, *due) : *due;
     pollfd fds[2] = {{rescue::resizeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
-    const auto timeout = wake ? std::optional(toTimespec(*wake - t)) : std::nullopt;
-    const int ready = ppoll(fds, forKeys ? 2 : 1, timeout ? &*timeout : nullptr, nullptr);
+    const int timeout = wake ? pollMilliseconds(*wake - t) : -1;
+    const int ready = poll(fds, forKeys ? 2 : 1, timeout);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw TerminalLost();
@@ -436,8 +439,7 @@ void CursesTerminal::idle(Nanoseconds duration) {
 
 void CursesTerminal::sleepFor(Nanoseconds duration) {
   if (!up_) {
-    const auto pause = toTimespec(duration);
-    ppoll(nullptr, 0, &pause, nullptr);
+    std::this_thread::sleep_for(duration);
     return;
   }
   wait(now() + duration, false);
