@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/ncurses/ncurses_terminal.h"
+#include "platform/ncurses/ncurses_terminal.h"
 #include "pty_fixture.h"
 #include "shell/startup.h"
 

@@ -6,10 +6,10 @@
 //
 // The first screen is complete when the output has been quiet for the settle time; its time is
 // that of its last byte. --idle-keys are sent before the idle wait (to measure a screen that keeps
-// moving, such as the blanker), a second after them the wait begins. After the idle wait, --keys are sent (to reach a place where text is
-// typed) and their output let settle; then the bytes of --type (one character) are sent and
-// what the command writes in answer is counted. Byte arguments take \e, \r and \xHH escapes.
-// Prints one line of key=value pairs.
+// moving, such as the blanker), a second after them the wait begins. After the idle wait, --keys
+// are sent (to reach a place where text is typed) and their output let settle; then the bytes of
+// --type (one character) are sent and what the command writes in answer is counted. Byte arguments
+// take \e, \r and \xHH escapes. Prints one line of key=value pairs.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>

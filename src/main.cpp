@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "console/console.h"
-#include "console/ncurses/ncurses_terminal.h"
+#include "platform/ncurses/ncurses_terminal.h"
 #include "shell/startup.h"
 
 int main() {

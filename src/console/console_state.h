@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/graphics.h"
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace korvela::detail {
 

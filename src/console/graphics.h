@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace korvela {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace korvela {
 

@@ -15,8 +15,8 @@
 
 #include "accessories/help.h"
 #include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "fuzz_check.h"
+#include "platform/scripted_terminal.h"
 
 using korvela::TerminalKey;
 using korvela::fuzz::check;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "fuzz_check.h"
+#include "platform/scripted_terminal.h"
 
 using korvela::TerminalKey;
 using korvela::fuzz::check;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "platform/scripted_terminal.h"
 #include "support/temp_dir.h"
 
 namespace korvela::testing {

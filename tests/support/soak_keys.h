@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/terminal.h"
 #include "modelling/plan.h"
+#include "platform/terminal.h"
 #include "support/soak_screens.h"
 
 namespace korvela::testing {

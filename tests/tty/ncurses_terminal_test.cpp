@@ -1,4 +1,4 @@
-#include "console/ncurses/ncurses_terminal.h"
+#include "platform/ncurses/ncurses_terminal.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 
 #include "console/cp866.h"
 #include "console/keys.h"
-#include "console/ncurses/colours.h"
+#include "platform/ncurses/colours.h"
 #include "pty_fixture.h"
 
 namespace korvela {

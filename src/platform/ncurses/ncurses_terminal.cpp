@@ -1,7 +1,7 @@
 // The product terminal. Curses keeps the screen (it works out what changed on the terminal);
 // input is read here, byte by byte, and decoded by the KeyDecoder, so that Esc timing and the
 // wake-ups of the key wait are the program's own.
-#include "console/ncurses/ncurses_terminal.h"
+#include "platform/ncurses/ncurses_terminal.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -25,12 +25,12 @@
 #include <thread>
 
 #include "console/cp866.h"
-#include "console/display_cells.h"
-#include "console/key_decoder.h"
-#include "console/ncurses/colours.h"
-#include "console/ncurses/stderr_hold.h"
-#include "console/ncurses/terminal_rescue.h"
-#include "console/ncurses/terminfo_check.h"
+#include "platform/display_cells.h"
+#include "platform/key_decoder.h"
+#include "platform/ncurses/colours.h"
+#include "platform/ncurses/stderr_hold.h"
+#include "platform/ncurses/terminal_rescue.h"
+#include "platform/ncurses/terminfo_check.h"
 
 // Last: curses defines function-like macros (erase, clear, move, refresh ...).
 #define _XOPEN_SOURCE_EXTENDED 1

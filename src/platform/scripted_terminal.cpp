@@ -1,4 +1,4 @@
-#include "console/scripted_terminal.h"
+#include "platform/scripted_terminal.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "console/ncurses/terminfo_check.h"
+#include "platform/ncurses/terminfo_check.h"
 
 // term.h defines a macro for every capability name: kept out of every other file.
 #include <curses.h>

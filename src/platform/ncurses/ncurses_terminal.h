@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace korvela {
 

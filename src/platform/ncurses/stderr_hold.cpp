@@ -1,4 +1,4 @@
-#include "console/ncurses/stderr_hold.h"
+#include "platform/ncurses/stderr_hold.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace korvela {
 

@@ -1,4 +1,4 @@
-#include "console/ncurses/terminal_rescue.h"
+#include "platform/ncurses/terminal_rescue.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "console/ncurses/stderr_hold.h"
+#include "platform/ncurses/stderr_hold.h"
 
 // Sanitizer builds end the process with _exit after a report: this is their last call.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
