@@ -65,8 +65,9 @@ struct RasterShown {
 
 // Brings `pixels` (which hold `shown`) up to `frame` in `phase`, redrawing only the cells that
 // differ (a changed cursor or blink phase redraws the cells it touches); updates `shown`.
-// Returns the rectangles redrawn, one band of whole rows per run of changed rows, in order
-// from the top; nothing when the image is already right.
+// Returns the rectangles redrawn, in order from the top: one per run of adjacent changed cell
+// rows (pixel rows on the surface), spanning the changed columns of that run; nothing when the
+// image is already right.
 std::vector<RasterRect> updateRaster(RasterShown& shown, const Frame& frame, BlinkPhase phase,
                                      std::span<std::uint32_t> pixels);
 
