@@ -5,6 +5,7 @@
 
 #include "console/cp866.h"
 #include "console/keys.h"
+#include "platform/pc_key_forms.h"
 
 namespace korvela {
 
@@ -12,53 +13,8 @@ namespace {
 
 constexpr std::uint8_t esc = 0x1B;
 
-// The cursor, editing and function keys, each with its PC scan codes plain, with Shift, with
-// Ctrl and with Alt. Shift leaves the cursor keys as they are, as on the PC.
-enum class Named { home, up, pgUp, left, right, end, down, pgDn, ins, del, f1 };
-
-struct Modifiers {
-  bool shift = false;
-  bool alt = false;
-  bool ctrl = false;
-};
-
-struct ScanSet {
-  std::uint8_t plain, shift, ctrl, alt;
-};
-
-constexpr ScanSet navigationScans[] = {
-    {scan::home, scan::home, scan::ctrlHome, scan::altHome},
-    {scan::up, scan::up, scan::ctrlUp, scan::altUp},
-    {scan::pgUp, scan::pgUp, scan::ctrlPgUp, scan::altPgUp},
-    {scan::left, scan::left, scan::ctrlLeft, scan::altLeft},
-    {scan::right, scan::right, scan::ctrlRight, scan::altRight},
-    {scan::end, scan::end, scan::ctrlEnd, scan::altEnd},
-    {scan::down, scan::down, scan::ctrlDown, scan::altDown},
-    {scan::pgDn, scan::pgDn, scan::ctrlPgDn, scan::altPgDn},
-    {scan::ins, scan::ins, scan::ctrlIns, scan::altIns},
-    {scan::del, scan::del, scan::ctrlDel, scan::altDel},
-};
-
-ScanSet functionScans(int n) {  // n = 1..12
-  if (n == 11) return {scan::f11, scan::shiftF11, scan::ctrlF11, scan::altF11};
-  if (n == 12) return {scan::f12, scan::shiftF12, scan::ctrlF12, scan::altF12};
-  const auto i = static_cast<std::uint8_t>(n - 1);
-  return {static_cast<std::uint8_t>(scan::f1 + i), static_cast<std::uint8_t>(scan::shiftF1 + i),
-          static_cast<std::uint8_t>(scan::ctrlF1 + i), static_cast<std::uint8_t>(scan::altF1 + i)};
-}
-
-// Alt is looked at first, then Ctrl, then Shift, as the PC keyboard does.
-TerminalKey withModifiers(const ScanSet& s, Modifiers m) {
-  return TerminalKey::extended(m.alt ? s.alt : m.ctrl ? s.ctrl : m.shift ? s.shift : s.plain);
-}
-
-TerminalKey namedKey(Named k, Modifiers m) {
-  return withModifiers(navigationScans[static_cast<int>(k)], m);
-}
-
-TerminalKey functionKey(int n, Modifiers m) {
-  return withModifiers(functionScans(n), m);
-}
+using Named = NamedKey;
+using Modifiers = KeyModifiers;
 
 // xterm's modifier parameter: 1 + Shift 1 + Alt 2 + Ctrl 4 + Meta 8 (Meta counts as Alt).
 Modifiers modifiersFrom(int parameter) {

@@ -1,0 +1,59 @@
+// The PC scan codes of the cursor, editing and function keys, each plain, with Shift, with Ctrl
+// and with Alt: what every backend's keyboard delivers.
+#pragma once
+
+#include <cstdint>
+
+#include "console/keys.h"
+#include "platform/terminal.h"
+
+namespace korvela {
+
+enum class NamedKey { home, up, pgUp, left, right, end, down, pgDn, ins, del };
+
+struct KeyModifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+};
+
+struct ScanSet {
+  std::uint8_t plain, shift, ctrl, alt;
+};
+
+// Shift leaves the cursor keys as they are, as on the PC.
+inline constexpr ScanSet navigationScans[] = {
+    {scan::home, scan::home, scan::ctrlHome, scan::altHome},
+    {scan::up, scan::up, scan::ctrlUp, scan::altUp},
+    {scan::pgUp, scan::pgUp, scan::ctrlPgUp, scan::altPgUp},
+    {scan::left, scan::left, scan::ctrlLeft, scan::altLeft},
+    {scan::right, scan::right, scan::ctrlRight, scan::altRight},
+    {scan::end, scan::end, scan::ctrlEnd, scan::altEnd},
+    {scan::down, scan::down, scan::ctrlDown, scan::altDown},
+    {scan::pgDn, scan::pgDn, scan::ctrlPgDn, scan::altPgDn},
+    {scan::ins, scan::ins, scan::ctrlIns, scan::altIns},
+    {scan::del, scan::del, scan::ctrlDel, scan::altDel},
+};
+
+constexpr ScanSet functionScans(int n) {  // n = 1..12
+  if (n == 11) return {scan::f11, scan::shiftF11, scan::ctrlF11, scan::altF11};
+  if (n == 12) return {scan::f12, scan::shiftF12, scan::ctrlF12, scan::altF12};
+  const auto i = static_cast<std::uint8_t>(n - 1);
+  return {static_cast<std::uint8_t>(scan::f1 + i), static_cast<std::uint8_t>(scan::shiftF1 + i),
+          static_cast<std::uint8_t>(scan::ctrlF1 + i), static_cast<std::uint8_t>(scan::altF1 + i)};
+}
+
+// Alt is looked at first, then Ctrl, then Shift, as the PC keyboard does.
+constexpr TerminalKey withModifiers(const ScanSet& s, KeyModifiers m) {
+  return TerminalKey::extended(m.alt ? s.alt : m.ctrl ? s.ctrl : m.shift ? s.shift : s.plain);
+}
+
+constexpr TerminalKey namedKey(NamedKey k, KeyModifiers m) {
+  return withModifiers(navigationScans[static_cast<int>(k)], m);
+}
+
+constexpr TerminalKey functionKey(int n, KeyModifiers m) {
+  return withModifiers(functionScans(n), m);
+}
+
+}  // namespace korvela

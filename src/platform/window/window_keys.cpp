@@ -1,0 +1,190 @@
+#include "platform/window/window_keys.h"
+
+#include "console/cp866.h"
+#include "console/keys.h"
+#include "platform/pc_key_forms.h"
+
+namespace korvela {
+
+namespace {
+
+KeyModifiers modifiersOf(Uint16 mod) {
+  return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
+}
+
+// The cursor and editing keys, and the keypad's when NumLock is off.
+std::optional<NamedKey> navigationKey(SDL_Scancode s, bool numLock) {
+  switch (s) {
+    case SDL_SCANCODE_HOME:
+      return NamedKey::home;
+    case SDL_SCANCODE_UP:
+      return NamedKey::up;
+    case SDL_SCANCODE_PAGEUP:
+      return NamedKey::pgUp;
+    case SDL_SCANCODE_LEFT:
+      return NamedKey::left;
+    case SDL_SCANCODE_RIGHT:
+      return NamedKey::right;
+    case SDL_SCANCODE_END:
+      return NamedKey::end;
+    case SDL_SCANCODE_DOWN:
+      return NamedKey::down;
+    case SDL_SCANCODE_PAGEDOWN:
+      return NamedKey::pgDn;
+    case SDL_SCANCODE_INSERT:
+      return NamedKey::ins;
+    case SDL_SCANCODE_DELETE:
+      return NamedKey::del;
+    default:
+      break;
+  }
+  if (numLock) return std::nullopt;  // the keypad types digits, through text events
+  switch (s) {
+    case SDL_SCANCODE_KP_7:
+      return NamedKey::home;
+    case SDL_SCANCODE_KP_8:
+      return NamedKey::up;
+    case SDL_SCANCODE_KP_9:
+      return NamedKey::pgUp;
+    case SDL_SCANCODE_KP_4:
+      return NamedKey::left;
+    case SDL_SCANCODE_KP_6:
+      return NamedKey::right;
+    case SDL_SCANCODE_KP_1:
+      return NamedKey::end;
+    case SDL_SCANCODE_KP_2:
+      return NamedKey::down;
+    case SDL_SCANCODE_KP_3:
+      return NamedKey::pgDn;
+    case SDL_SCANCODE_KP_0:
+      return NamedKey::ins;
+    case SDL_SCANCODE_KP_PERIOD:
+      return NamedKey::del;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int> functionNumber(SDL_Scancode s) {
+  if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return s - SDL_SCANCODE_F1 + 1;
+  return std::nullopt;
+}
+
+// The PC scan code an Alt combination of a character key gives: the key's place on the
+// keyboard, whatever the layout.
+std::optional<std::uint8_t> altScanOfPlace(SDL_Scancode s) {
+  // Rows of the main block, left to right, by their first PC scan code.
+  constexpr SDL_Scancode top[] = {
+      SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_E,           SDL_SCANCODE_R,
+      SDL_SCANCODE_T, SDL_SCANCODE_Y, SDL_SCANCODE_U,           SDL_SCANCODE_I,
+      SDL_SCANCODE_O, SDL_SCANCODE_P, SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET};
+  constexpr SDL_Scancode middle[] = {
+      SDL_SCANCODE_A, SDL_SCANCODE_S,         SDL_SCANCODE_D,          SDL_SCANCODE_F,
+      SDL_SCANCODE_G, SDL_SCANCODE_H,         SDL_SCANCODE_J,          SDL_SCANCODE_K,
+      SDL_SCANCODE_L, SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_GRAVE};
+  constexpr SDL_Scancode bottom[] = {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_Z,    SDL_SCANCODE_X,
+                                     SDL_SCANCODE_C,         SDL_SCANCODE_V,    SDL_SCANCODE_B,
+                                     SDL_SCANCODE_N,         SDL_SCANCODE_M,    SDL_SCANCODE_COMMA,
+                                     SDL_SCANCODE_PERIOD,    SDL_SCANCODE_SLASH};
+  constexpr SDL_Scancode digits[] = {SDL_SCANCODE_1, SDL_SCANCODE_2,     SDL_SCANCODE_3,
+                                     SDL_SCANCODE_4, SDL_SCANCODE_5,     SDL_SCANCODE_6,
+                                     SDL_SCANCODE_7, SDL_SCANCODE_8,     SDL_SCANCODE_9,
+                                     SDL_SCANCODE_0, SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS};
+  struct Row {
+    const SDL_Scancode* keys;
+    std::size_t count;
+    std::uint8_t first;
+  };
+  const Row rows[] = {{top, std::size(top), 16},
+                      {middle, std::size(middle), 30},
+                      {bottom, std::size(bottom), 43},
+                      {digits, std::size(digits), scan::alt1}};
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.count; ++i) {
+      if (row.keys[i] == s) return static_cast<std::uint8_t>(row.first + i);
+    }
+  }
+  return std::nullopt;
+}
+
+// Ctrl with a character key: the control code a terminal sends for it.
+std::optional<TerminalKey> controlKey(SDL_Scancode s, SDL_Keycode k) {
+  // The letter of the layout where it is a Latin one, else the letter of the key's place.
+  if (k >= SDLK_a && k <= SDLK_z)
+    return TerminalKey::character(static_cast<std::uint8_t>(k - SDLK_a + 1));
+  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+    return TerminalKey::character(static_cast<std::uint8_t>(s - SDL_SCANCODE_A + 1));
+  switch (s) {
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_2:
+      return TerminalKey::extended(3);  // Ctrl+@, the NUL character
+    case SDL_SCANCODE_LEFTBRACKET:
+      return TerminalKey::character(27);
+    case SDL_SCANCODE_BACKSLASH:
+      return TerminalKey::character(28);
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return TerminalKey::character(29);
+    case SDL_SCANCODE_6:
+      return TerminalKey::character(30);
+    case SDL_SCANCODE_MINUS:
+      return TerminalKey::character(31);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool isFullScreenSwitch(SDL_Scancode scancode, Uint16 modifiers) {
+  return (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) &&
+         (modifiers & KMOD_ALT) != 0 && (modifiers & (KMOD_CTRL | KMOD_SHIFT)) == 0;
+}
+
+bool dropsText(Uint16 modifiers) {
+  return (modifiers & (KMOD_CTRL | KMOD_LALT)) != 0;
+}
+
+std::optional<TerminalKey> keyFromKeyDown(SDL_Scancode scancode, SDL_Keycode keycode,
+                                          Uint16 modifiers) {
+  const auto m = modifiersOf(modifiers);
+  if (const auto named = navigationKey(scancode, (modifiers & KMOD_NUM) != 0))
+    return namedKey(*named, m);
+  if (const auto n = functionNumber(scancode)) return functionKey(*n, m);
+  switch (scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return TerminalKey::character(keyEnter);
+    case SDL_SCANCODE_ESCAPE:
+      return m.alt ? TerminalKey::extended(1) : TerminalKey::character(keyEsc);
+    case SDL_SCANCODE_BACKSPACE:
+      return m.alt ? TerminalKey::extended(14) : TerminalKey::character(keyBackspace);
+    case SDL_SCANCODE_TAB:
+      if (m.alt) return TerminalKey::extended(165);
+      return m.shift && !m.ctrl ? TerminalKey::extended(scan::shiftTab)
+                                : TerminalKey::character(keyTab);
+    default:
+      break;
+  }
+  // Left Alt with a character key: its Alt scan code. Right Alt is AltGr and types.
+  if (modifiers & KMOD_LALT) {
+    if (scancode == SDL_SCANCODE_SPACE) return TerminalKey::character(' ');
+    if (const auto s = altScanOfPlace(scancode)) return TerminalKey::extended(*s);
+    return std::nullopt;
+  }
+  if (m.ctrl) return controlKey(scancode, keycode);
+  return std::nullopt;
+}
+
+std::vector<TerminalKey> keysFromText(std::string_view utf8) {
+  std::vector<TerminalKey> keys;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = decodeUtf8(utf8, i);
+    if (!c) continue;
+    const auto b = cp866Byte(*c);
+    // Control codes come from key presses, never from text.
+    if (b && *b >= 0x20 && *b != 0x7F) keys.push_back(TerminalKey::character(*b));
+  }
+  return keys;
+}
+
+}  // namespace korvela

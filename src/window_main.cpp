@@ -1,0 +1,20 @@
+// KORVELA in a window of its own: the same program, on the window backend.
+#include <cstdio>
+
+#include "platform/window/window_terminal.h"
+#include "shell/program_run.h"
+
+int main() {
+  using namespace korvela;
+  std::unique_ptr<WindowTerminal> window;
+  try {
+    window = WindowTerminal::open();
+  } catch (const WindowUnavailable& e) {
+    std::fprintf(stderr, "korvela-window: %s\n", e.what());
+    return 2;
+  }
+  const auto outcome = runProgram(*window);
+  window->close();
+  if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+  return outcome.status;
+}
