@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# korvela-window end to end on a virtual X display: driven by xdotool along the typical road,
+# each stop's screenshot compared pixel for pixel with the raster of the scripted terminal's page
+# after the same keys; the message box's tones in the sound file; closing the window ends the
+# program; without a display it says so in one line and exits 2.
+#   window_e2e_test.sh KORVELA_WINDOW WINDOW_REFERENCE CLOSE_WINDOW HELP_FILE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+window=$(realpath "${1:?}") reference=$(realpath "${2:?}") closer=$(realpath "${3:?}")
+help=$(realpath "${4:?}")
+# The sanitizer build: leaks of the system's libraries are not the program's; the report of the
+# suppressions used would be one more line on standard error.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp}:print_suppressions=0
+
+if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
+  for tool in xvfb-run xauth xdotool import compare convert; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+  # No display at all: one line and status 2.
+  err=$(mktemp)
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$window" 2>"$err" || status=$?
+  [ "$status" -eq 2 ] || { echo "FAIL: without a display the status is $status, not 2"; exit 1; }
+  [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: without a display:"; cat "$err"; exit 1; }
+  rm -f "$err"
+  KORVELA_E2E_DISPLAY=road xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  # A screen that holds the window twice its size, for the scaling and the closing.
+  KORVELA_E2E_DISPLAY=close xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  echo ok
+  exit 0
+fi
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/run"
+cp "$help" "$work/run/kor_help.dat"
+
+fail() {
+  echo "FAIL: $*" >&2
+  local keep
+  keep=$(mktemp -d /tmp/korvela-window-e2e-XXXXXX)
+  cp "$work"/*.png "$keep"/ 2>/dev/null || true
+  echo "screenshots and references kept in $keep" >&2
+  [ -s "$work/err" ] && { echo "--- standard error:" >&2; cat "$work/err" >&2; }
+  exit 1
+}
+
+# start [ENV...]: the program in its folder; sets pid and id (its window).
+start() {
+  (cd "$work/run" && exec env "$@" "$window" 2>"$work/err") &
+  pid=$!
+  id=""
+  for _ in $(seq 300); do
+    id=$(xdotool search --name '^KORVELA$' 2>/dev/null | head -1) || true
+    [ -n "$id" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window in 30 s"
+  # No window manager: keys go where the pointer is.
+  xdotool mousemove --window "$id" 20 20
+}
+
+# finish STATUS: waits for the program's end and checks its status.
+finish() {
+  local want=$1 status=0
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq "$want" ] || fail "status $status, not $want"
+  [ ! -e "$work/run/kor-!!!!.err" ] || fail "a crash log appeared"
+}
+
+sent=()
+# send KEY...: to the window, as xdotool names them (type:TEXT types the text).
+send() {
+  local k
+  for k in "$@"; do
+    case $k in
+      type:*) xdotool type --delay 40 -- "${k#type:}" ;;
+      *) xdotool key --delay 40 "$k" ;;
+    esac
+    sent+=("$k")
+  done
+}
+
+# differing A B: the number of pixels that differ.
+differing() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
+
+# expect NAME [SCALE WIDTH HEIGHT]: within a generous limit the window shows what the raster of
+# the scripted terminal shows after the keys sent so far, in one half of the cursor's blink or the
+# other; scaled and centred on black in a window of that size.
+expect() {
+  local name=$1 scale=${2:-1} w=${3:-640} h=${4:-400} phase refs=() ae=""
+  "$reference" "$help" "$work/$name" "${sent[@]}" || fail "$name: no reference"
+  for phase in on off; do
+    if [ "$scale" -ne 1 ] || [ "$w" -ne 640 ] || [ "$h" -ne 400 ]; then
+      convert "$work/$name-$phase.png" -scale "$((scale * 100))%" -background black \
+        -gravity center -extent "${w}x$h" "$work/$name-$phase.png"
+    fi
+    refs+=("$work/$name-$phase.png")
+  done
+  for _ in $(seq 150); do
+    import -window "$id" "$work/$name-shot.png"
+    for ref in "${refs[@]}"; do
+      ae=$(differing "$work/$name-shot.png" "$ref")
+      if [ "$ae" = 0 ]; then return 0; fi
+    done
+    sleep 0.2
+  done
+  fail "$name: $ae pixels differ from the scripted terminal's page"
+}
+
+if [ "$KORVELA_E2E_DISPLAY" = road ]; then
+  # Tones into a file, so that the run is silent and what it sounded can be read back.
+  start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw"
+  expect title
+  send space type:24 Return type:4 Return
+  for _ in 1 2 3 4; do send type:500 Return; done
+  expect result
+  send Left
+  expect left
+  send F1
+  expect help
+  send Escape F3 'type:500*4' Return
+  expect calculator
+  send Escape Escape F10 type:Привет
+  expect cyrillic
+  send Return
+  expect wrong_input
+  send space
+  expect question_again
+  send F10 F10 F10 F10 F10
+  expect farewell
+  send space
+  finish 0
+  # Nothing on standard error but the disk driver's own notice that it is in use.
+  ! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
+  # The message box's four tones, 400, 100, 200 and 400 Hz of two ticks each, as one run of
+  # sound with no gap: 4 x 4846 samples.
+  run=$(od -An -v -td2 -w2 "$work/tones.raw" | awk '
+    $1 != 0 { n++; next } n { print n; n = 0 } END { if (n) print n }')
+  [ "$run" = 19384 ] || fail "sound runs of $run samples, not one of 19384"
+else
+  # No sound device: the window works, with one line on standard error.
+  start SDL_AUDIODRIVER=no-such-driver
+  expect title
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without sound: not one line on standard error"
+  # Resized: the largest whole multiple that fits, centred on black.
+  xdotool windowmove "$id" 0 0 windowsize "$id" 1500 900
+  expect title_twice 2 1500 900
+  send space
+  expect question_twice 2 1500 900
+  "$closer" "$id"
+  finish 1
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "closed: more on standard error"
+fi
