@@ -20,7 +20,7 @@ struct OpenFile {
   int descriptor = -1;
   FileMode mode = FileMode::record;
   int recordLength = 0;
-  int column = 1;  // text files: where the next character lands
+  int column = 1;    // text files: where the next character lands
   std::string held;  // a document: what was written to it
 };
 
@@ -81,7 +81,8 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength) {
       fd = file_access::openRegular(path, O_RDONLY);
     if (fd < 0) raiseFailure(file_access::openFailureNumber(path, openError));
   }
-  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{fd, FileMode::record, recordLength, 1, {}};
+  openFiles[static_cast<std::size_t>(fileNumber)] =
+      OpenFile{fd, FileMode::record, recordLength, 1, {}};
 }
 
 std::string readRecord(int fileNumber, int recordNumber) {
