@@ -18,7 +18,8 @@ namespace korvela::testing {
 
 class FakeSpooler {
  public:
-  // The script and its records live in `folder`/lp-bin; TMPDIR points at `folder`/spool.
+  // The script and its records live in `folder`/lp-bin; TMPDIR points at `folder`/spool, where
+  // printing must leave nothing.
   explicit FakeSpooler(const std::filesystem::path& folder, int exitStatus = 0)
       : bin_(folder / "lp-bin"), spool_(folder / "spool") {
     for (const char* name : {"PATH", "TMPDIR", "PRINTER", "LPDEST"}) {
