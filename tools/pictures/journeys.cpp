@@ -39,42 +39,49 @@ class JourneyDirectory {
   fs::path path_;
 };
 
-void typicalRoad(ScriptedTerminal& term) {
-  term.character(' ');  // past the title
-  for (const char* answer : {"24", "4", "500", "500", "500", "500"})
-    term.type(answer).character(keyEnter);
+std::vector<TerminalKey> typicalRoad() {
+  std::vector<TerminalKey> keys{TerminalKey::character(' ')};  // past the title
+  for (const std::string_view answer : {"24", "4", "500", "500", "500", "500"}) {
+    for (char c : answer)
+      keys.push_back(TerminalKey::character(static_cast<std::uint8_t>(c)));
+    keys.push_back(TerminalKey::character(keyEnter));
+  }
+  return keys;
 }
 
-void script(Journey journey, ScriptedTerminal& term) {
+std::vector<TerminalKey> keysOf(Journey journey) {
+  std::vector<TerminalKey> keys;
+  if (journey != Journey::title) keys = typicalRoad();
   switch (journey) {
     case Journey::title:
-      return;
     case Journey::typicalResult:
-      return typicalRoad(term);
+      break;
     case Journey::help:
-      typicalRoad(term);
-      term.extended(scan::f1);
-      return;
+      keys.push_back(TerminalKey::extended(scan::f1));
+      break;
     case Journey::calculator:
-      typicalRoad(term);
-      term.extended(scan::f3).type("500*4");
-      term.character(keyEnter);
-      return;
+      keys.push_back(TerminalKey::extended(scan::f3));
+      for (char c : std::string_view("500*4\r"))
+        keys.push_back(TerminalKey::character(static_cast<std::uint8_t>(c)));
+      break;
     case Journey::farewell:
       // Back from the result screen through every question, then past the first.
-      typicalRoad(term);
-      for (int i = 0; i < 7; ++i)
-        term.extended(scan::f10);
-      return;
+      keys.insert(keys.end(), 7, TerminalKey::extended(scan::f10));
+      break;
   }
+  return keys;
 }
 
-}  // namespace
+struct Played {
+  ScriptedTerminal::Shown shown;
+  std::optional<GraphicsPixels> graphics;  // what the surface showed, when it was last shown
+};
 
-std::vector<std::uint32_t> playJourney(Journey journey, const fs::path& helpFile) {
+Played play(std::span<const TerminalKey> keys, const fs::path& helpFile) {
   JourneyDirectory directory(helpFile);
   ScriptedTerminal term;
-  script(journey, term);
+  for (const auto key : keys)
+    term.press(key);
   resetConsole();
   lastKey.clear();
   attachTerminal(term);
@@ -87,16 +94,34 @@ std::vector<std::uint32_t> playJourney(Journey journey, const fs::path& helpFile
     throw;
   }
   detachTerminal();
+  if (!term.lastShown() || term.keysLeft() != 0)
+    throw std::runtime_error("the program did not take every key");
+  if (term.lastShown()->graphics && !term.lastGraphics())
+    throw std::runtime_error("no graphics surface was shown");
+  return {*term.lastShown(), term.lastShown()->graphics ? term.lastGraphics() : std::nullopt};
+}
 
-  const auto& shown = term.lastShown();
-  if (!shown || term.keysLeft() != 0) throw std::runtime_error("the journey did not run through");
-  if (shown->graphics != (journey == Journey::farewell) ||
-      (shown->graphics && !term.lastGraphics()))
-    throw std::runtime_error("the journey ended on the wrong screen");
+std::vector<std::uint32_t> rasterOf(const Played& played, BlinkPhase phase) {
   std::vector<std::uint32_t> pixels(std::size_t{rasterWidth} * rasterHeight);
-  const Frame frame{shown->text, shown->cursor, shown->graphics ? &*term.lastGraphics() : nullptr};
-  rasterizeFrame(frame, BlinkPhase{}, pixels);
+  const Frame frame{played.shown.text, played.shown.cursor,
+                    played.graphics ? &*played.graphics : nullptr};
+  rasterizeFrame(frame, phase, pixels);
   return pixels;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> playJourney(Journey journey, const fs::path& helpFile) {
+  const auto keys = keysOf(journey);
+  const Played played = play(keys, helpFile);
+  if (played.shown.graphics != (journey == Journey::farewell))
+    throw std::runtime_error("the journey ended on the wrong screen");
+  return rasterOf(played, BlinkPhase{});
+}
+
+std::vector<std::uint32_t> playKeys(std::span<const TerminalKey> keys, const fs::path& helpFile,
+                                    BlinkPhase phase) {
+  return rasterOf(play(keys, helpFile), phase);
 }
 
 }  // namespace korvela

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/raster/raster.h"
+#include "platform/terminal.h"
+
 namespace korvela {
 
 enum class Journey { title, typicalResult, help, calculator, farewell };
@@ -26,5 +29,10 @@ inline constexpr JourneyInfo journeys[] = {{Journey::title, "title"},
 // copy of `helpFile`, and returns the raster (rasterWidth by rasterHeight) of the last frame the
 // program showed. Throws std::runtime_error when the journey does not reach its screen.
 std::vector<std::uint32_t> playJourney(Journey journey, const std::filesystem::path& helpFile);
+
+// The same for any keys, all there from the start: the raster of the last frame shown once the
+// program has taken them all and waits for more (or ended), with the blink in `phase`.
+std::vector<std::uint32_t> playKeys(std::span<const TerminalKey> keys,
+                                    const std::filesystem::path& helpFile, BlinkPhase phase = {});
 
 }  // namespace korvela

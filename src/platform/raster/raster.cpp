@@ -132,11 +132,30 @@ std::vector<RasterRect> updateGraphics(RasterShown& shown, const GraphicsPixels&
   return bands.finish();
 }
 
+// Whole rows compared at once: the same bytes, no cursor on it before or now, and no blinking
+// text that changed phase.
+bool rowUnchanged(const RasterShown& shown, const Frame& frame, BlinkPhase phase, int row) {
+  const auto begin = static_cast<std::ptrdiff_t>(row * screenColumns * 2);
+  const auto end = begin + screenColumns * 2;
+  if (!std::equal(frame.text.begin() + begin, frame.text.begin() + end,
+                  shown.text->begin() + begin))
+    return false;
+  const bool cursorHere = (frame.cursor.visible && frame.cursor.row - 1 == row) ||
+                          (shown.cursor.visible && shown.cursor.row - 1 == row);
+  if (cursorHere && (frame.cursor != shown.cursor || phase.cursorOn != shown.phase.cursorOn))
+    return false;
+  if (phase.textOn != shown.phase.textOn)
+    for (auto at = begin + 1; at < end; at += 2)
+      if (frame.text[static_cast<std::size_t>(at)] & 0x80) return false;
+  return true;
+}
+
 std::vector<RasterRect> updateText(RasterShown& shown, const Frame& frame, BlinkPhase phase,
                                    std::span<std::uint32_t> pixels) {
   const bool all = !shown.text;
   ChangedBands bands(glyphWidth, glyphHeight);
   for (int row = 0; row < screenRows; ++row) {
+    if (!all && rowUnchanged(shown, frame, phase, row)) continue;
     int from = screenColumns, to = 0;
     for (int column = 0; column < screenColumns; ++column) {
       const CellLook look = lookOf(frame.text, frame.cursor, phase, row, column);
