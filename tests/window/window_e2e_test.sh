@@ -3,10 +3,10 @@
 # each stop's screenshot compared pixel for pixel with the raster of the scripted terminal's page
 # after the same keys; the message box's tones in the sound file; closing the window ends the
 # program; without a display it says so in one line and exits 2.
-#   window_e2e_test.sh KORVELA_WINDOW WINDOW_REFERENCE CLOSE_WINDOW HELP_FILE
+#   window_e2e_test.sh KORVELA_WINDOW MAKE_PICTURES CLOSE_WINDOW HELP_FILE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-window=$(realpath "${1:?}") reference=$(realpath "${2:?}") closer=$(realpath "${3:?}")
+window=$(realpath "${1:?}") pictures=$(realpath "${2:?}") closer=$(realpath "${3:?}")
 help=$(realpath "${4:?}")
 # The sanitizer build: leaks of the system's libraries are not the program's; the report of the
 # suppressions used would be one more line on standard error.
@@ -77,16 +77,27 @@ finish() {
   [ ! -e "$work/run/kor-!!!!.err" ] || fail "a crash log appeared"
 }
 
-sent=()
-# send KEY...: to the window, as xdotool names them (type:TEXT types the text).
+script=""
+# send KEY...: to the window, as xdotool names them (type:TEXT types the text); the same keys
+# are written down for make_pictures in its own words.
 send() {
   local k
   for k in "$@"; do
     case $k in
-      type:*) xdotool type --delay 40 -- "${k#type:}" ;;
-      *) xdotool key --delay 40 "$k" ;;
+      type:*)
+        xdotool type --delay 40 -- "${k#type:}"
+        script+=" \"${k#type:}\""
+        ;;
+      *)
+        xdotool key --delay 40 "$k"
+        case $k in
+          space) script+=" Space" ;;
+          Return) script+=" Enter" ;;
+          Escape) script+=" Esc" ;;
+          *) script+=" $k" ;;
+        esac
+        ;;
     esac
-    sent+=("$k")
   done
 }
 
@@ -98,7 +109,8 @@ differing() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{print
 # other; scaled and centred on black in a window of that size.
 expect() {
   local name=$1 scale=${2:-1} w=${3:-640} h=${4:-400} phase refs=() ae=""
-  "$reference" "$help" "$work/$name" "${sent[@]}" || fail "$name: no reference"
+  "$pictures" "$help" --keys "$script" "$work/$name-on.png" || fail "$name: no reference"
+  "$pictures" "$help" --keys "$script" "$work/$name-off.png" --cursor-off || fail "$name: no reference"
   for phase in on off; do
     if [ "$scale" -ne 1 ] || [ "$w" -ne 640 ] || [ "$h" -ne 400 ]; then
       convert "$work/$name-$phase.png" -scale "$((scale * 100))%" -background black \
