@@ -85,9 +85,8 @@ TEST(WindowTones, EachToneAtItsPitchForItsTicksAndTheMessageBoxOnesJoined) {
   const auto file = dir.path() / "tones.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   {
-    ToneOutput out(true);
+    ToneOutput out;
     ToneTerminal term(out);
     resetConsole();
     attachTerminal(term);

@@ -160,15 +160,16 @@ if [ "$KORVELA_E2E_DISPLAY" = road ]; then
     $1 != 0 { n++; next } n { print n; n = 0 } END { if (n) print n }')
   [ "$run" = 19384 ] || fail "sound runs of $run samples, not one of 19384"
 else
-  # No sound device: the window works, with one line on standard error.
+  # No sound device: the window works, and the first tone says so in one line.
   start SDL_AUDIODRIVER=no-such-driver
   expect title
-  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without sound: not one line on standard error"
   # Resized: the largest whole multiple that fits, centred on black.
   xdotool windowmove "$id" 0 0 windowsize "$id" 1500 900
   expect title_twice 2 1500 900
-  send space
-  expect question_twice 2 1500 900
+  send space type:x Return
+  expect wrong_input_twice 2 1500 900
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without sound: not one line on standard error"
+  # Closed while the message box waits for a key.
   "$closer" "$id"
   finish 1
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "closed: more on standard error"

@@ -28,8 +28,6 @@ void reportNoSound(const char* why) {
   std::fprintf(stderr, "korvela-window: звука нет, сигналы не слышны (%s)\n", text.c_str());
 }
 
-ToneOutput::ToneOutput(bool audioStarted) : usable_(audioStarted) {}
-
 void ToneOutput::render(void* self, Uint8* stream, int length) {
   auto& out = *static_cast<ToneOutput*>(self);
   const std::span samples(reinterpret_cast<std::int16_t*>(stream),
@@ -47,11 +45,17 @@ bool ToneOutput::open() {
   want.callback = &ToneOutput::render;
   want.userdata = this;
   SDL_AudioSpec have{};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    usable_ = false;
+    reportNoSound(SDL_GetError());
+    return false;
+  }
   // No changes allowed: SDL converts to whatever the device takes.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     usable_ = false;
     reportNoSound(SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   timeline_ = ToneTimeline{};
@@ -85,8 +89,13 @@ void ToneOutput::closeWhenDue(Nanoseconds now) {
     closeAt_ = now + keptOpen;  // the device runs slow: look again later
     return;
   }
+  close();
+}
+
+void ToneOutput::close() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void ToneOutput::finish() {
@@ -101,8 +110,7 @@ void ToneOutput::finish() {
     if (over || SDL_GetTicks64() >= limit) break;
     SDL_Delay(5);
   }
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  close();
 }
 
 }  // namespace korvela

@@ -1,7 +1,8 @@
 // The tones through SDL's audio device: a square wave rendered by the device's callback from the
-// tone timeline. The device is open only while tones sound (and a little after), so that a
-// program waiting for a key has no audio thread waking it. Without a device the tones are
-// silent, said once on standard error.
+// tone timeline. SDL's audio (its device and the driver's threads, such as ALSA's hot-plug watch
+// that wakes ten times a second) is up only while tones sound and a little after, so that a
+// program waiting for a key has nothing waking it. Without a device the tones are silent, said
+// once on standard error.
 #pragma once
 
 #include <SDL_audio.h>
@@ -16,8 +17,7 @@ namespace korvela {
 
 class ToneOutput {
  public:
-  // Needs SDL's audio subsystem started (or failed to start: then every tone is silent).
-  explicit ToneOutput(bool audioStarted);
+  ToneOutput() = default;
   ~ToneOutput() { finish(); }
   ToneOutput(const ToneOutput&) = delete;
   ToneOutput& operator=(const ToneOutput&) = delete;
@@ -35,7 +35,9 @@ class ToneOutput {
   static void render(void* self, Uint8* stream, int length);
   bool open();
 
-  bool usable_;
+  void close();
+
+  bool usable_ = true;  // false once the audio could not start: every tone is silent
   SDL_AudioDeviceID device_ = 0;
   ToneTimeline timeline_;  // both under the device's lock while it is open
   std::int64_t played_ = 0;

@@ -44,8 +44,7 @@ bool anyBlinkingText(const ScreenPage& page) {
 
 class SdlWindow final : public WindowTerminal {
  public:
-  SdlWindow(SDL_Window* window, bool audioStarted)
-      : window_(window), tones_(audioStarted), start_(now()) {
+  explicit SdlWindow(SDL_Window* window) : window_(window), start_(now()) {
     pixels_.resize(std::size_t{rasterWidth} * rasterHeight, 0);
     SDL_StartTextInput();
     repaintWhole();
@@ -128,7 +127,6 @@ void SdlWindow::redraw() {
 
 void SdlWindow::present(const Frame& frame) {
   if (!window_) return;
-  pumpEvents();
   text_ = frame.text;
   cursor_ = frame.cursor;
   if (frame.graphics)
@@ -286,6 +284,8 @@ std::unique_ptr<WindowTerminal> WindowTerminal::open() {
   // environment's SDL_VIDEODRIVER, when given, is the user's choice.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A program waiting for a key keeps no screen saver away, as in a terminal.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Without a display SDL would quietly take an offscreen driver and draw nowhere: the drivers
   // are named, those whose display is given (a Wayland client library asked for a display that
   // is not there prints complaints of its own).
@@ -306,9 +306,7 @@ std::unique_ptr<WindowTerminal> WindowTerminal::open() {
     throw WindowUnavailable("не удалось открыть окно: " + why);
   }
   SDL_SetWindowMinimumSize(window, rasterWidth, rasterHeight);
-  const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!audio) reportNoSound(SDL_GetError());
-  return std::make_unique<SdlWindow>(window, audio);
+  return std::make_unique<SdlWindow>(window);
 }
 
 }  // namespace korvela
