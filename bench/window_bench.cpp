@@ -1,5 +1,5 @@
-// The window backend in-process on a real display: the time from opening the window to the
-// title screen shown, and what presenting one changed frame costs. The whole program runs on
+// The window backend in-process on a real display: the time from the start to the title screen
+// shown, and what presenting one changed frame costs. The whole program runs on
 // the window; its keys come from a script (the window's own keyboard is not used), each handed
 // over at the program's next key wait.
 //
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -89,8 +90,11 @@ class ScriptedWindow final : public Terminal {
 
 }  // namespace
 
-int main() {
+// window_bench [NS]: NS, the wall clock in nanoseconds (date +%s%N) just before the bench was
+// started, gives the time from the start of the process as well.
+int main(int argc, char** argv) {
   const auto start = Clock::now();
+  const auto startWall = std::chrono::system_clock::now();
   std::unique_ptr<WindowTerminal> window;
   try {
     window = WindowTerminal::open();
@@ -122,9 +126,19 @@ int main() {
   std::printf("| window | time (median) | of it in present |\n| --- | ---: | ---: |\n");
   std::printf("| window opened (SDL, display, window) | %.1f ms | |\n",
               std::chrono::duration<double, std::milli>(opened - start).count());
-  if (term.firstFrame)
-    std::printf("| start to the title screen shown | %.1f ms | |\n",
-                std::chrono::duration<double, std::milli>(*term.firstFrame - start).count());
+  if (term.firstFrame) {
+    const auto fromMain = *term.firstFrame - start;
+    std::printf("| main to the title screen shown | %.1f ms | |\n",
+                std::chrono::duration<double, std::milli>(fromMain).count());
+    if (argc == 2) {
+      const auto launched = std::chrono::system_clock::time_point(
+          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::nanoseconds(std::atoll(argv[1]))));
+      std::printf(
+          "| process start to the title screen shown | %.1f ms | |\n",
+          std::chrono::duration<double, std::milli>(startWall - launched + fromMain).count());
+    }
+  }
   std::printf(
       "| result screen of 12 drips, entry from the last volume question | %.0f µs | %.0f µs |\n",
       resultEntry, resultPresent);
