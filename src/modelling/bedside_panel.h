@@ -21,7 +21,7 @@ extern BedsideSettings bedsideSettings;
 // The help topic of the panel: the records after the four topics of the questions and the
 // result screen.
 inline constexpr int bedsideHelpFirst = 195;
-inline constexpr int bedsideHelpLast = 240;
+inline constexpr int bedsideHelpLast = 242;
 
 // Runs until Esc or F10, then puts the result screen back from page 2.
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule);
