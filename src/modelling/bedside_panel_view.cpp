@@ -34,12 +34,6 @@ void writeAt(int row, int column, std::string_view text) {
   writeText(text);
 }
 
-// A picture without its leading blanks, for figures inside a sentence.
-std::string figure(std::string_view picture, double value) {
-  const std::string text = pictureText(picture, value);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
-
 void drawFrameAndTitle() {
   windowGeometry = {1, 1, screenColumns, 24};
   drawFrame();
@@ -58,9 +52,9 @@ void drawHeader(const BedsideFigures& figures, const InfusionPlan& plan) {
   writeText(factorText(figures.factor));
   plainColours();
   writeAt(3, textColumn,
-          joined({"Всего "_cp, figure("######.#", figures.totalVolume), " мл за "_cp,
-                  figure("##", plan.totalHours), " час., в среднем "_cp,
-                  figure("######.#", figures.meanMillilitresPerHour), " мл/ч"_cp}));
+          joined({"Всего "_cp, figureText("######.#", figures.totalVolume), " мл за "_cp,
+                  figureText("##", plan.totalHours), " час., в среднем "_cp,
+                  figureText("######.#", figures.meanMillilitresPerHour), " мл/ч"_cp}));
 }
 
 // A figure and its unit from `column`; the unit gives way before `next`, the figure never does.
@@ -78,20 +72,19 @@ void drawDripRow(int row, int number, const BedsideDrip& drip) {
   plainColours();
   moveCursor(row, textColumn);
   writePicture("##", static_cast<float>(number));
-  writeText(".");
-  drawFigure(row, 7, 17, pictureText("####.#", drip.volume), " мл"_cp, false);
-  drawFigure(row, 17, 35, spanText(drip), "", isWarned(drip, BedsideWarning::longerThanADay));
-  drawFigure(row, 35, 48, pictureText("#####.#", drip.millilitresPerHour), " мл/ч"_cp,
+  drawFigure(row, 6, 17, pictureText("####.#", drip.volume), " мл"_cp, false);
+  drawFigure(row, 17, 37, spanText(drip), "", isWarned(drip, BedsideWarning::longerThanADay));
+  drawFigure(row, 37, 49, pictureText("####.#", drip.millilitresPerHour), " мл/ч"_cp,
              isWarned(drip, BedsideWarning::fast));
   const bool slow = isWarned(drip, BedsideWarning::stopped) ||
                     isWarned(drip, BedsideWarning::tooSlowToCount);
-  drawFigure(row, 48, 61, pictureText("####", static_cast<double>(drip.wholeDropsPerMinute)),
+  drawFigure(row, 49, 62, pictureText("####", static_cast<double>(drip.wholeDropsPerMinute)),
              " кап/мин"_cp, slow);
-  drawFigure(row, 61, 73, pictureText("###", static_cast<double>(drip.dropsPer15Seconds)),
+  drawFigure(row, 62, 74, pictureText("###", static_cast<double>(drip.dropsPer15Seconds)),
              " за 15 с"_cp, slow);
   const std::string seconds =
       drip.secondsPerDrop ? pictureText("##.#", *drip.secondsPerDrop) : std::string("  --");
-  drawFigure(row, 73, 80, seconds, " с"_cp, slow);
+  drawFigure(row, 74, 81, seconds, " с"_cp, slow);
 }
 
 void drawBelowTheRows(const BedsideFigures& figures) {

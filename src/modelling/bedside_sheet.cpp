@@ -39,8 +39,8 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
              joined({pictureText("##", plan.totalHours), " час."_cp}), file);
   writeField("Всего капельниц"_cp, pictureText("##", plan.dripCount), file);
   writeField("Всего объем"_cp,
-             joined({pictureText("######.#", figures.totalVolume), " мл, в среднем"_cp,
-                     pictureText("######.#", figures.meanMillilitresPerHour), " мл/ч"_cp}),
+             joined({figureText("######.#", figures.totalVolume), " мл, в среднем "_cp,
+                     figureText("######.#", figures.meanMillilitresPerHour), " мл/ч"_cp}),
              file);
   writeField("Конец по плану"_cp, clockText(figures.plannedEnd()), file);
   writeLine(repeatedCharacter(75, '='), file);
@@ -53,11 +53,11 @@ void writeLevelMarks(const BedsideDrip& drip, OutputTarget file) {
     if (column == 0) {
       if (i > 0) newLine(file);
       tabTo(5, file);
-      writeText(i == 0 ? "Уровень:"_cp : "", file);
+      writeText(i == 0 ? "Остаток:"_cp : "", file);
     }
     tabTo(14 + column * 22, file);
     writeText(clockText(marks[i].time), file);
-    tabTo(23 + column * 22, file);
+    tabTo(22 + column * 22, file);
     writePicture("####.#", marks[i].millilitresLeft, file);
     writeText(" мл"_cp, file);
   }
@@ -74,21 +74,21 @@ void writeDrip(int number, const BedsideDrip& drip, OutputTarget file) {
   tabTo(30, file);
   writeText(spanText(drip), file);
   tabTo(50, file);
-  writePicture("######.#", drip.millilitresPerHour, file);
+  writePicture("####.#", drip.millilitresPerHour, file);
   writeLine(" мл/ч"_cp, file);
 
   tabTo(3, file);
-  writePicture("######", static_cast<double>(drip.wholeDropsPerMinute), file);
+  writePicture("####", static_cast<double>(drip.wholeDropsPerMinute), file);
   writeText(" кап/мин,"_cp, file);
-  tabTo(19, file);
-  writePicture("######", static_cast<double>(drip.dropsPer15Seconds), file);
+  tabTo(18, file);
+  writePicture("###", static_cast<double>(drip.dropsPer15Seconds), file);
   writeText(" за 15 с,"_cp, file);
-  tabTo(35, file);
+  tabTo(31, file);
   if (drip.secondsPerDrop)
     writePicture("##.#", *drip.secondsPerDrop, file);
   else
     writeText("  --", file);
-  writeText(" с/кап, при целых каплях"_cp, file);
+  writeText(" с/кап; при целых каплях идет"_cp, file);
   tabTo(65, file);
   if (drip.wholeRateMinutes)
     writePicture("####.#", *drip.wholeRateMinutes, file);

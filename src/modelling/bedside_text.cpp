@@ -1,5 +1,7 @@
 #include "modelling/bedside_text.h"
 
+#include <algorithm>
+
 #include "console/cp866.h"
 #include "console/numbers.h"
 #include "console/strings.h"
@@ -19,6 +21,11 @@ std::string digits(long long n) {
 
 }  // namespace
 
+std::string figureText(std::string_view picture, double value) {
+  const std::string text = pictureText(picture, value);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 std::string clockText(ClockTime time) {
   std::string text = twoDigits(time.hour) + ":" + twoDigits(time.minute);
   if (time.day > 0) text += " +" + digits(time.day);
@@ -26,7 +33,7 @@ std::string clockText(ClockTime time) {
 }
 
 std::string spanText(const BedsideDrip& drip) {
-  return clockText(drip.start()) + "-" + clockText(drip.end());
+  return clockText(drip.start()) + " - " + clockText(drip.end());
 }
 
 std::string dateText(CalendarDate date) {

@@ -10,9 +10,11 @@
 
 namespace korvela {
 
+// A figure in a numeric picture without its leading blanks, for figures inside a sentence.
+std::string figureText(std::string_view picture, double value);
 // "08:00", or "02:00 +1" on a later day than the start.
 std::string clockText(ClockTime time);
-// "08:00-14:00", "20:00-02:00 +1".
+// "08:00 - 14:00", "20:00 - 02:00 +1".
 std::string spanText(const BedsideDrip& drip);
 // "23.12.2026".
 std::string dateText(CalendarDate date);
