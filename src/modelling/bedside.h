@@ -42,9 +42,9 @@ long long shownMinutes(double minutes);
 std::optional<int> parseClockTime(std::string_view text);
 
 struct BedsideDrip {
-  double volume = 0;         // mL
-  double minutes = 0;        // as on the result screen, adjustments included
-  double startMinutes = 0;   // exact, after the midnight of the start's day
+  double volume = 0;        // mL
+  double minutes = 0;       // as on the result screen, adjustments included
+  double startMinutes = 0;  // exact, after the midnight of the start's day
   double endMinutes = 0;
   double millilitresPerHour = 0;
   double exactDropsPerMinute = 0;  // at the factor
@@ -70,7 +70,7 @@ inline constexpr std::array<BedsideWarning, 4> bedsideWarnings = {
 
 struct BedsideFigures {
   int factor = defaultDropFactor;
-  int startMinute = 0;  // of the day, 0..1439
+  int startMinute = 0;             // of the day, 0..1439
   std::vector<BedsideDrip> drips;  // drip i at index i - 1
   double totalVolume = 0;
   double totalMinutes = 0;

@@ -76,8 +76,8 @@ void drawDripRow(int row, int number, const BedsideDrip& drip) {
   drawFigure(row, 17, 37, spanText(drip), "", isWarned(drip, BedsideWarning::longerThanADay));
   drawFigure(row, 37, 49, pictureText("####.#", drip.millilitresPerHour), " мл/ч"_cp,
              isWarned(drip, BedsideWarning::fast));
-  const bool slow = isWarned(drip, BedsideWarning::stopped) ||
-                    isWarned(drip, BedsideWarning::tooSlowToCount);
+  const bool slow =
+      isWarned(drip, BedsideWarning::stopped) || isWarned(drip, BedsideWarning::tooSlowToCount);
   drawFigure(row, 49, 62, pictureText("####", static_cast<double>(drip.wholeDropsPerMinute)),
              " кап/мин"_cp, slow);
   drawFigure(row, 62, 74, pictureText("###", static_cast<double>(drip.dropsPer15Seconds)),
@@ -114,9 +114,9 @@ void drawKeyHints() {
   moveCursor(25, 1);
   setColour(colourScheme.statusForeground, colourScheme.statusBackground);
   writeText(std::string(screenColumns, ' '));
-  const Hint hints[] = {{1, "Esc/F10", "-выход"_cp},  {16, "F1", "-Help"},
-                        {25, "F2", "-гасить"_cp},     {36, "F3", "-калькул."_cp},
-                        {49, "F4", "-начало"_cp},     {60, "F6", "-кап/мл"_cp},
+  const Hint hints[] = {{1, "Esc/F10", "-выход"_cp}, {16, "F1", "-Help"},
+                        {25, "F2", "-гасить"_cp},    {36, "F3", "-калькул."_cp},
+                        {49, "F4", "-начало"_cp},    {60, "F6", "-кап/мл"_cp},
                         {71, "F9", "-печать"_cp}};
   setColour(14, colourScheme.statusBackground);
   for (const auto& h : hints)

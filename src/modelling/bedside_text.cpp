@@ -45,7 +45,8 @@ std::string factorText(int factor) {
 }
 
 std::string dripListText(const std::vector<int>& drips, int dripCount) {
-  if (static_cast<int>(drips.size()) == dripCount && dripCount > 1) return std::string("все капельницы"_cp);
+  if (static_cast<int>(drips.size()) == dripCount && dripCount > 1)
+    return std::string("все капельницы"_cp);
   std::string text("№"_cp);
   for (std::size_t i = 0; i < drips.size(); ++i)
     text += (i == 0 ? " " : ", ") + digits(drips[i]);
@@ -82,8 +83,7 @@ std::string wholeDropCheckText(const BedsideFigures& figures) {
   if (!difference) return std::string("При целых каплях: капельница при 0 кап/мин не пойдет."_cp);
   const std::string planned = clockText(figures.plannedEnd());
   const std::string real = clockText(clockTimeAt(*figures.wholeRateEndMinutes));
-  if (*difference == 0)
-    return joined({"При целых каплях конец в "_cp, real, ", как по плану."_cp});
+  if (*difference == 0) return joined({"При целых каплях конец в "_cp, real, ", как по плану."_cp});
   const long long early = -*difference;
   return joined({"При целых каплях конец в "_cp, real, " вместо "_cp, planned, ": на "_cp,
                  digits(early > 0 ? early : -early), " мин "_cp,

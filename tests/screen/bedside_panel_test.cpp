@@ -240,8 +240,7 @@ TEST_F(BedsidePanel, OtherKeysBeep) {
 TEST_F(BedsidePanel, F5AtAQuestionLeavesTheLineAsItWas) {
   term.character(' ').type("2").extended(f5).type("4").character(keyEnter);
   run();
-  EXPECT_EQ(text(screenPage(0), 6, 12, 36), "Сколько всего капельниц? ")
-      << dump(screenPage(0));
+  EXPECT_EQ(text(screenPage(0), 6, 12, 36), "Сколько всего капельниц? ") << dump(screenPage(0));
   EXPECT_EQ(term.bells(), 0);
 }
 

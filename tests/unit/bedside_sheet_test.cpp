@@ -65,11 +65,12 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
     int factor;
     std::vector<const char*> phrases;
   } cases[] = {
-      {planOf(2, std::vector<float>(12, 9999.9f)), 60,
+      {planOf(2, std::vector<float>(12, 9999.9f)),
+       60,
        {"Больше 200 мл/ч, проверьте назначение: все капельницы"}},
-      {planOf(36, {10, 9999.9f}), 10,
-       {"Висит дольше 24 час.", "0 кап/мин: капельница не пойдет: № 1",
-        "при 0 кап/мин не пойдет"}},
+      {planOf(36, {10, 9999.9f}),
+       10,
+       {"Висит дольше 24 час.", "0 кап/мин: капельница не пойдет: № 1", "при 0 кап/мин не пойдет"}},
       {planOf(36, std::vector<float>(12, 250)), 20, {"Предупреждений нет."}},
   };
   for (const auto& c : cases) {

@@ -113,9 +113,8 @@ TEST(Bedside, MidnightAndTheSecondDay) {
   const struct {
     double minutes;
     const char* text;
-  } clock[] = {{0, "00:00"},        {1439.49, "23:59"},    {1439.5, "00:00 +1"},
-               {1440, "00:00 +1"},  {2879.5, "00:00 +2"},  {90.5, "01:31"},
-               {90.49, "01:30"},    {3570, "11:30 +2"}};
+  } clock[] = {{0, "00:00"},         {1439.49, "23:59"}, {1439.5, "00:00 +1"}, {1440, "00:00 +1"},
+               {2879.5, "00:00 +2"}, {90.5, "01:31"},    {90.49, "01:30"},     {3570, "11:30 +2"}};
   for (const auto& c : clock)
     EXPECT_EQ(clockText(clockTimeAt(c.minutes)), c.text) << c.minutes;
 }
@@ -152,11 +151,11 @@ TEST(Bedside, WarningsAtAndAroundTheirLimits) {
   } cases[] = {
       {500, 1440, 20, {}},  // a whole day is not longer than a day
       {500, 1441, 20, {W::longerThanADay}},
-      {100, 30, 20, {}},          // 200.0 mL/h
-      {100.1f, 30, 20, {W::fast}},  // 200.2
-      {100.02f, 30, 20, {}},      // 200.04 shows as 200.0
-      {108, 720, 20, {}},         // 3.0 drops a minute
-      {90, 720, 20, {}},          // 2.5 rounds up to 3
+      {100, 30, 20, {}},                   // 200.0 mL/h
+      {100.1f, 30, 20, {W::fast}},         // 200.2
+      {100.02f, 30, 20, {}},               // 200.04 shows as 200.0
+      {108, 720, 20, {}},                  // 3.0 drops a minute
+      {90, 720, 20, {}},                   // 2.5 rounds up to 3
       {89, 720, 20, {W::tooSlowToCount}},  // 2.47
       {15, 600, 20, {W::tooSlowToCount}},  // 0.5 rounds up to 1
       {14, 600, 20, {W::stopped}},         // 0.47
@@ -205,10 +204,10 @@ TEST(Bedside, StartTimesAsTyped) {
   const struct {
     const char* text;
     int minutes;  // -1: refused
-  } cases[] = {{"8:05", 485},  {"08:05", 485}, {" 8:05 ", 485}, {"0:00", 0},   {"23:59", 1439},
-               {"24:00", -1},  {"8:60", -1},   {"8:5", -1},     {"805", -1},   {"8.05", -1},
-               {"", -1},       {"008:05", -1}, {":05", -1},     {"8:05x", -1}, {"-1:05", -1},
-               {"8 :05", -1}};
+  } cases[] = {{"8:05", 485},   {"08:05", 485}, {" 8:05 ", 485}, {"0:00", 0},
+               {"23:59", 1439}, {"24:00", -1},  {"8:60", -1},    {"8:5", -1},
+               {"805", -1},     {"8.05", -1},   {"", -1},        {"008:05", -1},
+               {":05", -1},     {"8:05x", -1},  {"-1:05", -1},   {"8 :05", -1}};
   for (const auto& c : cases) {
     const auto parsed = parseClockTime(c.text);
     EXPECT_EQ(parsed.value_or(-1), c.minutes) << "'" << c.text << "'";
