@@ -54,15 +54,24 @@ void waitKey() {
   lastKey = takeKey(true);
 }
 
+// The whole pause is one wait that a key cuts short, not a wake-up per cycle: the program
+// sleeps until the pause is over or a key is there.
 int pollKeys(int cycles) {
   bindFunctionKey(3, std::string_view(&markerF3, 1));
-  for (int i = 1; i <= cycles; ++i) {
+  if (cycles <= 0) return 0;
+  auto& terminal = detail::terminal();
+  const auto end = terminal.now() + cycles * std::chrono::duration_cast<Nanoseconds>(pollCycle);
+  for (;;) {
     const auto key = takeKey(false);
     if (key.size() == 1 && key.front() == markerF3) return 2;
     if (!key.empty()) return 1;
-    detail::terminal().idle(pollCycle);
+    const auto left = end - terminal.now();
+    if (left <= Nanoseconds{0}) return 0;
+    terminal.idle(left);
+    // A pause that ran its course ends without a look: a key at its very end is the next
+    // pause's, as it would be after the last of the cycles.
+    if (terminal.now() >= end) return 0;
   }
-  return 0;
 }
 
 }  // namespace korvela
