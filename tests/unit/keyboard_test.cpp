@@ -114,6 +114,13 @@ TEST_F(Keyboard, PollKeys) {
       {"no key at all", 10, {}, 0ns, 0, 0, 10 * pollCycle},
       {"a key later than all cycles", 10, {x}, 1s, 0, 1, 10 * pollCycle},
       {"a key that cuts the pause short", 10, {x}, 2 * pollCycle + 1ms, 1, 0, 2 * pollCycle + 1ms},
+      {"a key as the pause ends is the next pause's",
+       10,
+       {x},
+       10 * pollCycle,
+       0,
+       1,
+       10 * pollCycle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
