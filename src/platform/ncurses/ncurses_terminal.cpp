@@ -120,8 +120,8 @@ class CursesTerminal final : public NcursesTerminal {
 
   void setUpCursorShapes(const char* termName);
   std::string resetSequence() const;
-  // The size as the terminal reports it; false when it reports none.
-  bool takeSizeFromTerminal();
+  // The size as the terminal reports it, where it reports one.
+  void takeSizeFromTerminal();
   const CellStyle& styleOf(std::uint8_t attribute);
   void drawCell(int index);
   void paint();
@@ -135,7 +135,8 @@ class CursesTerminal final : public NcursesTerminal {
   // Keys typed while the notice hides the screen act on nothing the user can see: dropped.
   void dropKeysBehindNotice();
   void readInput();
-  // Waits until a key is decoded (when `forKeys`) or `until` passes; resizes repaint meanwhile.
+  // Waits until a key is decoded (when `forKeys`) or `until` passes; resizes and continues
+  // repaint meanwhile.
   void wait(std::optional<Nanoseconds> until, bool forKeys);
   void undo();
 
@@ -382,11 +383,10 @@ void CursesTerminal::present(const Frame& frame) {
   paint();
 }
 
-bool CursesTerminal::takeSizeFromTerminal() {
+void CursesTerminal::takeSizeFromTerminal() {
   winsize size{};
-  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
   if (size.ws_row != LINES || size.ws_col != COLS) resize_term(size.ws_row, size.ws_col);
-  return true;
 }
 
 void CursesTerminal::handleWakeUps() {
