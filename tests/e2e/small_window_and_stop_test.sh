@@ -21,7 +21,7 @@ wait_row 13 "$(table_row 4 6 0 27.8)"
 [[ ! -e "$work/kor_prn_.tmp" ]] || fail "F9 behind the notice printed"
 
 # Stopped from outside, the shell puts its modes back; after the continue the keys work again.
-# (SIGTSTP is left to the pseudo-terminal test: the pane's group is orphaned, so it stops nothing.)
+# (A stop by SIGTSTP needs a shell with job control: the pane's group under sh is orphaned.)
 for sig in STOP; do
   kill -s "$sig" "$pid"
   for ((i = 0; i < 100; i++)); do [[ "$(ps -o stat= -p "$pid")" == T* ]] && break; sleep 0.05; done
@@ -46,4 +46,32 @@ keys F10
 press_until q "MODES-"
 screen | grep -q "MODES-SAME" || fail "modes differ at the end"
 screen | grep -q "\[exit 0\]" || fail "the program did not end normally"
+
+# Under a shell with job control, SIGTSTP gives the terminal to the shell for the time of the stop
+# and fg takes it back.
+tm kill-server 2>/dev/null || true
+sock="korvela-e2e-$$-tstp"
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
+  "env TERM=xterm-256color LANG=C.UTF-8 PS1='PROMPT> ' bash --norc --noprofile -i"
+tm set-option -t e2e status off >/dev/null
+wait_for "PROMPT>"
+keys -l "$korvela"
+keys Enter
+wait_for "Когда прочтете"
+keys x
+wait_for "Введите сумма"
+pid=$(pgrep -f -n "^$korvela\$" || true)
+[[ -n "$pid" ]] || fail "no program process"
+kill -s TSTP "$pid"
+wait_for "Stopped"
+keys -l "stty -a | grep -o -- ' -*icanon' ; echo MODES-SHOWN"
+keys Enter
+wait_for "MODES-SHOWN"
+screen | grep -q "^ icanon" || fail "the shell has no cooked terminal while the program is stopped"
+keys -l "fg"
+keys Enter
+wait_for "Введите сумма"
+screen | grep -q "PROMPT>" && fail "the shell's lines stay on the program's screen"
+keys 2 4 Enter
+wait_for "Сколько всего капельниц?"
 echo "ok"
