@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -45,7 +46,22 @@ bool raw(const termios& t) {
   return (t.c_lflag & (ICANON | ECHO | ISIG)) == 0;
 }
 
-// A child showing a block at the top left with its cursor hidden, waiting for keys for ever.
+// Faults the child makes on a key: a write to an address nothing is mapped at, and a stack that
+// grows without end.
+volatile std::uintptr_t nowhere = 16;
+void writeNowhere() {
+  *reinterpret_cast<volatile int*>(nowhere) = 1;
+}
+volatile int bottom = 1 << 30;  // far below any stack's end
+[[gnu::noinline]] int deeper(int n) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(n);
+  if (n == bottom) return 0;
+  return deeper(n + 1) + frame[0];
+}
+
+// A child showing a block at the top left with its cursor hidden, waiting for keys for ever; 'f'
+// and 'o' make it fault.
 class Shown {
  public:
   Shown(const char* term, void (*beforeOpen)() = nullptr) {
@@ -106,7 +122,9 @@ class Shown {
       page[0] = 219;
       terminal->present(Frame{page, {}});
       for (;;) {
-        terminal->waitForKey();
+        const auto key = terminal->waitForKey();
+        if (key == TerminalKey::character('f')) writeNowhere();
+        if (key == TerminalKey::character('o')) _exit(deeper(0));
         terminal->present(Frame{page, {}});
       }
     } catch (...) {
@@ -148,6 +166,21 @@ TEST(FatalSignals, EachGivesTheTerminalBackAndEndsTheProcessByItself) {
     const std::string reset = shown.out().substr(drawn);
     EXPECT_NE(reset.find("\x1b[?25h"), std::string::npos) << reset;    // the cursor shows
     EXPECT_NE(reset.find("\x1b[?1049l"), std::string::npos) << reset;  // the user's screen
+    EXPECT_TRUE(sameModes(shown.modes(), shown.before()));
+  }
+}
+
+TEST(FatalSignals, RealFaultsGiveTheTerminalBackToo) {
+  for (const char* key : {"f", "o"}) {
+    SCOPED_TRACE(key);
+    Shown shown("xterm-256color", defaultHandlers);
+    ASSERT_TRUE(shown.ok()) << shown.out();
+    const auto drawn = shown.out().size();
+    [[maybe_unused]] auto n = write(shown.master(), key, 1);
+    const int status = shown.status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << status;
+    readUntil(shown.master(), shown.out(), "\x1b[?1049l", drawn, 2);
+    EXPECT_NE(shown.out().find("\x1b[?1049l", drawn), std::string::npos);
     EXPECT_TRUE(sameModes(shown.modes(), shown.before()));
   }
 }
