@@ -74,7 +74,8 @@ void KeyDecoder::expire(Nanoseconds now) {
       break;
     case State::string:
       // A bare `ESC ]` or `ESC P` is Alt with that key; a string cut short is dropped.
-      if (stringEmpty_) emit(TerminalKey::extended(*altScanOfAscii(stringIntroducer_)));
+      if (stringEmpty_) emit(stringAltKey());
+      held_.clear();
       break;
     case State::csi:
     case State::ss3:
@@ -139,6 +140,21 @@ void KeyDecoder::startString(std::uint8_t introducer) {
   state_ = State::string;
   stringIntroducer_ = introducer;
   stringEmpty_ = true;
+  stringLong_ = false;
+  if (!late_) held_.clear();  // a late rest holds its introducer already
+}
+
+TerminalKey KeyDecoder::stringAltKey() const {
+  return TerminalKey::extended(*altScanOfAscii(stringIntroducer_));
+}
+
+bool KeyDecoder::breakOffString() {
+  if (late_) return breakOff();
+  // A key no terminal puts into a string: this was Alt with ] or P, and then typing.
+  emit(stringAltKey());
+  if (stringLong_) held_.clear();
+  releaseHeld();
+  return false;
 }
 
 bool KeyDecoder::startUtf8(std::uint8_t lead, bool alt) {
@@ -283,9 +299,14 @@ bool KeyDecoder::step(std::uint8_t b) {
         state_ = State::stringEsc;
         if (late_) held_.pop_back();  // an Esc that ends nothing is read again, not held
       } else if (b < 0x20) {
-        return breakOff();  // a control key: this was no string a terminal sends
+        return breakOffString();
       } else {
         stringEmpty_ = false;
+        // Held in case it breaks off as typing; a string too long for that is a terminal's.
+        if (!late_ && held_.size() < maxHeld)
+          held_.push_back(static_cast<char>(b));
+        else if (!late_)
+          stringLong_ = true;
       }
       return true;
 
@@ -294,11 +315,9 @@ bool KeyDecoder::step(std::uint8_t b) {
         complete(std::nullopt);  // ST
         return true;
       }
-      // The string is cut off by a new sequence: its Esc is read again with this byte.
-      if (late_) {
-        held_.pop_back();
-        releaseHeld();
-      }
+      // The string is cut off by a key: its Esc is read again with this byte.
+      state_ = State::string;
+      breakOffString();
       state_ = State::esc;
       return false;
 

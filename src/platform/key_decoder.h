@@ -59,7 +59,7 @@ class KeyDecoder {
     utf8
   };
 
-  // A rest of a timed-out sequence is held this long at most before it counts as typed.
+  // A late rest is held this long at most before it counts as typed; a string's bytes too.
   static constexpr std::size_t maxHeld = 64;
 
   // Handles one byte; false when the byte ended the current sequence and must be read again.
@@ -68,6 +68,9 @@ class KeyDecoder {
   bool startUtf8(std::uint8_t lead, bool alt);
   void startSequence(State s, bool alt);
   void startString(std::uint8_t introducer);
+  TerminalKey stringAltKey() const;
+  // A string broken off by a key: Alt with its introducer, and what it held counts as typed.
+  bool breakOffString();
   std::optional<TerminalKey> csiKey(std::uint8_t final) const;
   std::optional<TerminalKey> ss3Key(std::uint8_t final) const;
   void finishUtf8();
@@ -93,6 +96,7 @@ class KeyDecoder {
   int mouseBytes_ = 0;
   std::uint8_t stringIntroducer_ = 0;  // ']' or 'P'
   bool stringEmpty_ = true;
+  bool stringLong_ = false;  // more than is held: a terminal's, never typing
   std::array<char, 4> utf8_{};
   std::size_t utf8Length_ = 0;
   std::size_t utf8Needed_ = 0;
@@ -101,6 +105,7 @@ class KeyDecoder {
   std::optional<State> decided_;
   Nanoseconds lateUntil_{0};
   bool late_ = false;
+  // A string's bytes so far; or, while `late_`, the late rest of a decided sequence.
   std::string held_;
   std::deque<TerminalKey> keys_;
 };

@@ -234,8 +234,10 @@ TEST(KeyDecoder, UnknownAndBrokenSequencesAreConsumedWhole) {
       {"\x1bP1$r0m\x1b\\x", {ch('x')}},
       {"\x1b]", {ext(27)}},  // bare: Alt+] and Alt+P
       {"\x1bP", {ext(25)}},
-      {"\x1b]0;t\r", {ch(13)}},  // cut off by a control key
-      {"\x1b]0;t\x1b[A", {ext(scan::up)}},
+      // Broken off by a key no terminal puts there: Alt with ] or P, then typing.
+      {"\x1b]0;t\r", {ext(27), ch('0'), ch(';'), ch('t'), ch(13)}},
+      {"\x1bP4\x1b[A", {ext(25), ch('4'), ext(scan::up)}},
+      {"\x1b]" + std::string(70, '7') + "\r", {ext(27), ch(13)}},  // too long to be typing
   });
 }
 
@@ -358,6 +360,7 @@ TEST(KeyDecoder, TheLateRestOfADecidedSequenceIsDropped) {
       {"\x1b[", late, "25\r", {ext(26), ch('2'), ch('5'), ch(13)}},
       {"\x1b", late, "[1\x1b[B", {ch(27), ch('['), ch('1'), ext(scan::down)}},
       {"\x1b", late, "]0;й\r", {ch(27), ch(']'), ch('0'), ch(';'), ch(0xA9), ch(13)}},
+      {"\x1b", late, "]0;t\x1b[A", {ch(27), ch(']'), ch('0'), ch(';'), ch('t'), ext(scan::up)}},
       {"\x1b", late, "[", {ch(27), ch('[')}},  // and then nothing more
       {"\x1b", tooLate, "[D", {ch(27), ch('['), ch('D')}},
   };
