@@ -150,9 +150,12 @@ TerminalKey KeyDecoder::stringAltKey() const {
 
 bool KeyDecoder::breakOffString() {
   if (late_) return breakOff();
-  // A key no terminal puts into a string: this was Alt with ] or P, and then typing.
-  emit(stringAltKey());
-  if (stringLong_) held_.clear();
+  // A key no terminal puts into a string: this was Alt with ] or P, and then typing; unless
+  // it ran too long for that, and is dropped.
+  if (stringLong_)
+    held_.clear();
+  else
+    emit(stringAltKey());
   releaseHeld();
   return false;
 }

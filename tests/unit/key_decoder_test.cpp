@@ -237,7 +237,7 @@ TEST(KeyDecoder, UnknownAndBrokenSequencesAreConsumedWhole) {
       // Broken off by a key no terminal puts there: Alt with ] or P, then typing.
       {"\x1b]0;t\r", {ext(27), ch('0'), ch(';'), ch('t'), ch(13)}},
       {"\x1bP4\x1b[A", {ext(25), ch('4'), ext(scan::up)}},
-      {"\x1b]" + std::string(70, '7') + "\r", {ext(27), ch(13)}},  // too long to be typing
+      {"\x1b]" + std::string(70, '7') + "\r", {ch(13)}},  // too long to be typing
   });
 }
 
