@@ -105,6 +105,10 @@ void showHelp() {
   for (;;) {
     drawLines();
     waitKey();
+    if (typedMarker()) {  // a marker from the keyboard, not from its function key
+      beep();
+      continue;
+    }
     if (lastKey.size() != 1) {
       scrollHelp();
       continue;

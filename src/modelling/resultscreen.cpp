@@ -124,6 +124,10 @@ void showResultScreen(InfusionPlan& plan) {
 
   for (;;) {
     waitKey();
+    if (typedMarker()) {  // Ў, ў, █, ▄ or ▌ from the keyboard, not from F9, F10, F1, F2, F3
+      beep();
+      continue;
+    }
     if (lastKey.size() != 1) {
       applyCursorKey(plan, dripCount);
       continue;

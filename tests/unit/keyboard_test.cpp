@@ -109,6 +109,7 @@ TEST_F(Keyboard, PollKeys) {
       {"negative cycles", -3, {x}, 0ns, 0, 1, 0ns},
       {"F3, bound before to its marker and Enter", 50, {f3}, 0ns, 2, 0, 0ns},
       {"a character", 50, {x}, 0ns, 1, 0, 0ns},
+      {"F3's marker typed, not F3", 50, {TerminalKey::character(markerF3)}, 0ns, 1, 0, 0ns},
       {"an extended key", 50, {TerminalKey::extended(scan::left)}, 0ns, 1, 0, 0ns},
       {"an unbound function key", 50, {TerminalKey::extended(fKey(2))}, 0ns, 1, 0, 0ns},
       {"no key at all", 10, {}, 0ns, 0, 0, 10 * pollCycle},

@@ -171,7 +171,7 @@ class CursesTerminal final : public NcursesTerminal {
 };
 
 CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
-    : inFd_(inputFd), outFd_(outputFd) {
+    : inFd_(inputFd), outFd_(outputFd), decoder_(escDelayFrom(std::getenv("ESCDELAY"))) {
   const char* locale = std::setlocale(LC_CTYPE, nullptr);
   savedLocale_ = locale ? locale : "C";
   if (!chooseUtf8Locale()) {
