@@ -6,7 +6,7 @@
 
 #include "accessories/blanker.h"
 #include "accessories/calculator.h"
-#include "accessories/help_file.h"
+#include "accessories/help_source.h"
 #include "console/console.h"
 #include "console/widgets.h"
 

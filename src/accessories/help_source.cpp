@@ -1,4 +1,4 @@
-#include "accessories/help_file.h"
+#include "accessories/help_source.h"
 
 #include "console/files.h"
 
