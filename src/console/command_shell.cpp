@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/failure.h"
+#include "console/files.h"
 #include "console/print_spooler.h"
 #include "console/screen.h"
 
@@ -71,7 +72,8 @@ void runCommand(std::string_view commandLine) {
   presentScreen();
   const auto file = printedFile(commandLine);
   if (!file) raiseFailure(error::argumentOutOfRange);  // a command this system cannot start
-  spoolFile(*file);
+  // A file that cannot be read prints nothing, which a copy command says only on its own output.
+  if (const auto text = readWholeFile(*file)) spoolDocument(*file, *text);
 }
 
 }  // namespace korvela

@@ -14,6 +14,7 @@ int failureNumberOfErrno(int osError) {
       return error::fileNotFound;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // a file-size limit (ulimit -f) is as full as a full disk
       return error::diskFull;
     case EACCES:
     case EPERM:

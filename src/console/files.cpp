@@ -9,27 +9,25 @@
 #include <optional>
 
 #include "console/failure.h"
+#include "console/file_access.h"
 
 namespace korvela {
 
 namespace {
 
-enum class FileMode { record, textOutput, textAppend };
+enum class FileMode { record, textOutput, textAppend, document };
 
 struct OpenFile {
   int descriptor = -1;
   FileMode mode = FileMode::record;
   int recordLength = 0;
-  int column = 1;  // text files: where the next character lands
+  int column = 1;    // text files: where the next character lands
+  std::string held;  // a document: what was written to it
 };
 
 std::array<std::optional<OpenFile>, maxFileNumber + 1> openFiles;
 
 constexpr int maxRecordLength = 32767;
-
-[[noreturn]] void raiseOsFailure(int osError, unsigned line = __builtin_LINE()) {
-  raiseFailure(failureNumberOfErrno(osError), line);
-}
 
 void checkNumber(int fileNumber) {
   if (fileNumber < 1 || fileNumber > maxFileNumber) raiseFailure(error::badFileNumber);
@@ -57,40 +55,11 @@ void checkFree(int fileNumber) {
   if (openFiles[static_cast<std::size_t>(fileNumber)]) raiseFailure(error::fileAlreadyOpen);
 }
 
-// Every open creates the file when it is missing, so a missing name means a missing directory.
-int creatingOpenError(int osError) {
-  return osError == ENOENT ? error::pathNotFound : failureNumberOfErrno(osError);
-}
-
-int openDescriptor(const std::string& name, int flags) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const auto n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      raiseOsFailure(errno);
-    }
-    // A write that takes nothing would loop for ever; the device is as good as full.
-    if (n == 0) raiseFailure(error::diskFull);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
 // Closes the descriptor; for a written file waits until its bytes are on disk. The error
 // number of what failed, 0 when nothing did.
 int release(const OpenFile& file) {
-  int failure = 0;
-  if (file.mode != FileMode::record && ::fsync(file.descriptor) != 0) {
-    // Pipes and devices cannot be synchronised; that is no loss of data.
-    if (errno != EINVAL && errno != EROFS) failure = failureNumberOfErrno(errno);
-  }
+  if (file.mode == FileMode::document) return 0;
+  int failure = file.mode == FileMode::record ? 0 : file_access::syncToDisk(file.descriptor);
   // The descriptor is gone after close even when it reports an error; never retry it.
   if (::close(file.descriptor) != 0 && failure == 0 && errno != EINTR)
     failure = failureNumberOfErrno(errno);
@@ -106,19 +75,28 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength,
   if (recordLength < 1 || recordLength > maxRecordLength) raiseFailure(error::badRecordLength);
   const std::string path(name);
   if (access == RecordFileAccess::readOnly) {
-    const int fd = openDescriptor(path, O_RDONLY);
-    if (fd < 0) raiseOsFailure(errno);
+    const int fd = file_access::openRegular(path, O_RDONLY);
+    if (fd < 0) {
+      // Nothing is created here, so a missing name is a missing file, not a missing folder.
+      const int openError = errno;
+      raiseFailure(openError == ENOENT ? failureNumberOfErrno(openError)
+                                       : file_access::openFailureNumber(path, openError));
+    }
     openFiles[static_cast<std::size_t>(fileNumber)] =
-        OpenFile{fd, FileMode::record, recordLength, 1};
+        OpenFile{fd, FileMode::record, recordLength, 1, {}};
     return;
   }
-  int fd = openDescriptor(path, O_RDWR | O_CREAT);
+  int fd = file_access::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
   if (fd < 0) {
     const int openError = errno;
-    if (openError == EACCES || openError == EROFS) fd = openDescriptor(path, O_RDONLY);
-    if (fd < 0) raiseFailure(creatingOpenError(openError));
+    // Records are only ever read: a file that may only be read is read, and a link is read
+    // through but never opened for writing, so nothing is ever created at its far end.
+    if (openError == EACCES || openError == EROFS || openError == ELOOP)
+      fd = file_access::openRegular(path, O_RDONLY);
+    if (fd < 0) raiseFailure(file_access::openFailureNumber(path, openError));
   }
-  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{fd, FileMode::record, recordLength, 1};
+  openFiles[static_cast<std::size_t>(fileNumber)] =
+      OpenFile{fd, FileMode::record, recordLength, 1, {}};
 }
 
 bool nameTaken(std::string_view name) {
@@ -139,7 +117,7 @@ std::string readRecord(int fileNumber, int recordNumber) {
     const auto n = ::pread(file.descriptor, record.data() + got, length - got, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
-      raiseOsFailure(errno);
+      raiseFailure(failureNumberOfErrno(errno));
     }
     if (n == 0) break;  // the end of the file: the rest stays zero
     got += static_cast<std::size_t>(n);
@@ -151,11 +129,27 @@ std::string readRecord(int fileNumber, int recordNumber) {
 void openTextFile(std::string_view name, int fileNumber, TextFileMode mode) {
   checkFree(fileNumber);
   checkName(name);
-  const int flags = O_WRONLY | O_CREAT | (mode == TextFileMode::create ? O_TRUNC : O_APPEND);
-  const int fd = openDescriptor(std::string(name), flags);
-  if (fd < 0) raiseFailure(creatingOpenError(errno));
+  file_access::ignoreFileSizeSignal();
+  const std::string path(name);
+  const int flags =
+      O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == TextFileMode::create ? O_TRUNC : O_APPEND);
+  const int fd = file_access::openRegular(path, flags);
+  if (fd < 0) raiseFailure(file_access::openFailureNumber(path, errno));
   openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{
-      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1};
+      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1, {}};
+}
+
+void openTextDocument(int fileNumber) {
+  checkFree(fileNumber);
+  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{-1, FileMode::document, 0, 1, {}};
+}
+
+std::string takeTextDocument(int fileNumber) {
+  if (textFile(fileNumber).mode != FileMode::document) raiseFailure(error::badFileMode);
+  auto& slot = openFiles[static_cast<std::size_t>(fileNumber)];
+  std::string bytes = std::move(slot->held);
+  slot.reset();
+  return bytes;
 }
 
 void tabTo(int column, OutputTarget target) {
@@ -191,14 +185,16 @@ namespace detail {
 
 void writeToFile(int fileNumber, std::string_view bytes) {
   auto& file = textFile(fileNumber);
-  writeAll(file.descriptor, bytes);
+  if (file.mode == FileMode::document)
+    file.held.append(bytes);
+  else
+    file_access::writeAll(file.descriptor, bytes);
   file.column += static_cast<int>(bytes.size());
 }
 
 void fileNewLine(int fileNumber) {
-  auto& file = textFile(fileNumber);
-  writeAll(file.descriptor, "\r\n");
-  file.column = 1;
+  writeToFile(fileNumber, "\r\n");
+  textFile(fileNumber).column = 1;
 }
 
 }  // namespace detail

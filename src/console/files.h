@@ -2,6 +2,7 @@
 // used exactly as passed, relative to the current directory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,13 @@ enum class TextFileMode { create, append };
 // the program's own, installed beside it, which is only ever read and never created.
 enum class RecordFileAccess { createWhenMissing, readOnly };
 
+// Every open below refuses what is not a regular file (a folder, a FIFO, a device) with the error
+// a folder under the name gives, and never waits for one.
+
 // Opens for reading and writing; a missing file is created empty. An existing file that may only
-// be read opens for reading, as records are only ever read. Read-only access opens for reading
-// alone, and a missing file is the failure of a file not found.
+// be read opens for reading, as records are only ever read; so does a link to a file, which is
+// never opened for writing. Read-only access opens for reading alone, and a missing file is the
+// failure of a file not found.
 void openRecordFile(std::string_view name, int fileNumber, int recordLength,
                     RecordFileAccess access = RecordFileAccess::createWhenMissing);
 // Whether anything at all (a file, a folder, a link, even a broken one) is there under `name`; what
@@ -28,8 +33,23 @@ bool nameTaken(std::string_view name);
 // Record `recordNumber` (from 1), the record length in bytes; bytes past the end read as zero.
 std::string readRecord(int fileNumber, int recordNumber);
 // create: a new empty file, or an existing one emptied; append: written on at its end, created
-// when missing.
+// when missing. A link under the name is refused, never written through.
 void openTextFile(std::string_view name, int fileNumber, TextFileMode mode);
+// A text file held in memory under a file number: written to like any text file, its bytes
+// then taken whole (which closes it). What is printed is assembled this way, so that what goes to
+// the disk and to the printer are the same bytes.
+void openTextDocument(int fileNumber);
+std::string takeTextDocument(int fileNumber);
+
+// Puts `bytes` on disk as the file `name`: written under a private name beside it and renamed
+// over it once complete, so no one ever sees it half-written and a file or link of that name is
+// replaced, never written through. Anything else under the name fails as a folder does. A failure
+// leaves what was there as it was, and no private file behind.
+void replaceFile(std::string_view name, std::string_view bytes);
+
+// The whole of the regular file `name`; nothing when it cannot be read or is not a file.
+std::optional<std::string> readWholeFile(std::string_view name);
+
 // The next character written to the text file lands in `column`; a line end comes first when
 // the file is already past it.
 void tabTo(int column, OutputTarget target);

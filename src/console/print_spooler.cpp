@@ -1,6 +1,7 @@
 #include "console/print_spooler.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,7 +9,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "console/cp866.h"
@@ -26,28 +28,6 @@ constexpr int cannotStart = error::argumentOutOfRange;
   raiseFailure(osError == ENOMEM ? error::outOfMemory : cannotStart, line);
 }
 
-std::optional<std::string> readWhole(const std::string& name) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const auto n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
-
 bool writeWhole(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const auto n = ::write(fd, bytes.data(), bytes.size());
@@ -62,56 +42,60 @@ bool writeWhole(int fd, std::string_view bytes) {
   return true;
 }
 
-// The UTF-8 copy lp reads: private to this process, and gone once lp has returned.
-class SpoolCopy {
- public:
-  explicit SpoolCopy(std::string_view text) {
-    const char* tmp = std::getenv("TMPDIR");
-    // The current directory when the temporary folder will not take it.
-    for (std::string folder : {std::string(tmp && *tmp ? tmp : "/tmp"), std::string(".")}) {
-      // A path lp could mistake for an option never starts with '-'.
-      if (folder.front() == '-') folder = "./" + folder;
-      std::string path = folder + "/korvela-print-XXXXXX";
-      const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-      if (fd < 0) {
-        error_ = errno;
-        continue;
-      }
-      const bool written = writeWhole(fd, text);
-      error_ = written ? 0 : errno;
-      if (::close(fd) != 0 && written && errno != EINTR) error_ = errno;
-      if (error_ == 0) {
-        path_ = path;
-        return;
-      }
-      ::unlink(path.c_str());
-    }
-    raiseStartFailure(error_);
-  }
-  ~SpoolCopy() { ::unlink(path_.c_str()); }
-  SpoolCopy(const SpoolCopy&) = delete;
-  SpoolCopy& operator=(const SpoolCopy&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-  int error_ = 0;
-};
-
-// What lp is told: the job is named after the report; a PRINTER of the user's is passed on,
-// as lp itself looks only at LPDEST and would otherwise ignore a PRINTER named "lp".
-std::vector<std::string> lpArguments(const std::string& name, const std::string& copy) {
+// What lp is told: the job's title; a PRINTER of the user's is passed on, as lp itself looks only
+// at LPDEST and would otherwise ignore a PRINTER named "lp". No file: lp reads its input.
+std::vector<std::string> lpArguments(std::string_view title) {
   std::vector<std::string> args{"lp"};
   const char* printer = std::getenv("PRINTER");
   const char* lpdest = std::getenv("LPDEST");
   if (printer && *printer && !(lpdest && *lpdest)) args.insert(args.end(), {"-d", printer});
-  args.insert(args.end(), {"-t", name, copy});
+  args.insert(args.end(), {"-t", std::string(title)});
   return args;
 }
 
-// lp's input, output and errors go to the null device: the screen belongs to the program, and
-// no descriptor of the terminal is left open in lp.
+// The pipe lp reads the job from; the writing end is never inherited, so lp sees the end of it.
+class JobPipe {
+ public:
+  JobPipe() {
+    if (::pipe2(ends_, O_CLOEXEC) != 0) raiseStartFailure(errno);
+  }
+  ~JobPipe() {
+    closeReading();
+    closeWriting();
+  }
+  JobPipe(const JobPipe&) = delete;
+  JobPipe& operator=(const JobPipe&) = delete;
+
+  int reading() const { return ends_[0]; }
+  int writing() const { return ends_[1]; }
+  void closeReading() { closeEnd(0); }
+  void closeWriting() { closeEnd(1); }
+
+ private:
+  void closeEnd(int i) {
+    if (ends_[i] >= 0) ::close(ends_[i]);
+    ends_[i] = -1;
+  }
+  int ends_[2] = {-1, -1};
+};
+
+// Writes the job into the pipe. An lp that leaves without reading it all must not end this
+// program: SIGPIPE is held meanwhile, and one it raised is taken back.
+void feed(int fd, std::string_view bytes) {
+  sigset_t pipeSignal, previous;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+  if (!writeWhole(fd, bytes) && errno == EPIPE) {
+    const timespec now{};
+    while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// lp's input is the job; its output and errors go to the null device: the screen belongs to the
+// program, and no descriptor of the terminal is left open in lp.
 class SpawnSetup {
  public:
   SpawnSetup() {
@@ -129,18 +113,20 @@ class SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
   // The error number of what could not be set up, 0 when all is.
-  int configure() {
-    int e = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
+  int configure(int input) {
+    int e = posix_spawn_file_actions_adddup2(&actions_, input, 0);
     if (!e) e = posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
     if (!e) e = posix_spawn_file_actions_adddup2(&actions_, 1, 2);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
     if (!e) e = posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
 #endif
-    // lp starts with no signal blocked and SIGPIPE at its default, whatever this process has.
+    // lp starts with no signal blocked and SIGPIPE and SIGXFSZ at their defaults, whatever this
+    // process has.
     sigset_t none, defaults;
     sigemptyset(&none);
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     if (!e) e = posix_spawnattr_setsigmask(&attributes_, &none);
     if (!e) e = posix_spawnattr_setsigdefault(&attributes_, &defaults);
     if (!e)
@@ -159,33 +145,37 @@ class SpawnSetup {
   posix_spawnattr_t attributes_;
 };
 
-void runToEnd(std::vector<std::string> args) {
+// Runs lp with the job on its input; true when it ran and ended with success.
+bool runToEnd(std::vector<std::string> args, std::string_view job) {
   std::vector<char*> argv;
   for (auto& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
+  JobPipe pipe;
   SpawnSetup setup;
-  if (const int e = setup.configure()) raiseStartFailure(e);
+  if (const int e = setup.configure(pipe.reading())) raiseStartFailure(e);
   pid_t pid;
   // Found on PATH and executed directly: no shell ever sees the arguments.
   const int e =
       posix_spawnp(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), environ);
-  // No spooler on this machine is a printer that takes nothing: whether the report was printed
-  // is not examined, it stays on disk, and the user's schedule is not lost over it.
-  if (e == ENOENT) return;
-  if (e != 0) raiseStartFailure(e);
+  // No spooler, one that is not executable or has a bad interpreter, a process table that is
+  // full: each is a printer that took nothing, and the user's schedule is not lost over it.
+  if (e == ENOMEM) raiseStartFailure(e);
+  if (e != 0) return false;
+  pipe.closeReading();
+  feed(pipe.writing(), job);
+  pipe.closeWriting();
   int status;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited;
+  while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
+  return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-void spoolFile(const std::string& name) {
-  const auto text = readWhole(name);
-  if (!text) return;
-  const SpoolCopy copy(cp866ToUtf8(*text));
-  runToEnd(lpArguments(name, copy.path()));
+bool spoolDocument(std::string_view title, std::string_view document) {
+  return runToEnd(lpArguments(title), cp866ToUtf8(document));
 }
 
 }  // namespace korvela

@@ -1,14 +1,15 @@
 // The printer: the system's print spooler (CUPS lp), started without a shell.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace korvela {
 
-// Hands the CP866 text file `name` (in the current directory) to lp as UTF-8, on the default
-// destination or the one PRINTER/LPDEST name, and waits until lp has finished. An unreadable file
-// prints nothing and is no failure, as a copy command reports that only on its own output. Fails
-// with 7 when memory runs short and 5 when lp cannot be started (missing from PATH, say).
-void spoolFile(const std::string& name);
+// Hands the CP866 text `document` to lp as UTF-8 on its standard input, as the job `title`, on
+// the default destination or the one PRINTER/LPDEST name, and waits until lp has finished. True
+// when lp took the job; false when no spooler would: none on this machine, one that cannot be
+// run, or one that ends with a failure. Fails with 7 when memory runs short and 5 when nothing
+// can be started at all.
+bool spoolDocument(std::string_view title, std::string_view document);
 
 }  // namespace korvela

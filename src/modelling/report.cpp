@@ -1,10 +1,9 @@
 #include "modelling/report.h"
 
-#include <array>
 #include <string_view>
 
-#include "console/command_shell.h"
 #include "console/console.h"
+#include "console/printing.h"
 #include "console/strings.h"
 
 namespace korvela {
@@ -13,21 +12,6 @@ namespace {
 
 constexpr int reportFile = 1;
 constexpr std::string_view reportName = "kor_prn_.tmp";
-
-constexpr std::array<std::string_view, 4> waitingBox = {
-    " ╔═════════════════════════════════╗ "_cp,
-    " ║      Пожалуйста, подождите!     ║ "_cp,
-    " ║      Печатается документ...     ║ "_cp,
-    " ╚═════════════════════════════════╝ "_cp,
-};
-
-void showWaitingBox() {
-  setColour(15, 10);
-  for (int i = 0; i < 4; ++i) {
-    moveCursor(14 + i, 22);
-    writeText(waitingBox[static_cast<std::size_t>(i)]);
-  }
-}
 
 void writeLine(std::string_view text, OutputTarget file) {
   writeText(text, file);
@@ -84,11 +68,11 @@ void writeReport(const InfusionPlan& plan, const DripSchedule& schedule, OutputT
 }  // namespace
 
 void printReport(const InfusionPlan& plan, const DripSchedule& schedule) {
-  showWaitingBox();
-  openTextFile(reportName, reportFile, TextFileMode::create);
+  // Assembled in memory: the file on disk and the printer's copy are the same bytes, whatever
+  // another program in this folder does to the file meanwhile.
+  openTextDocument(reportFile);
   writeReport(plan, schedule, OutputTarget{reportFile});
-  closeFile(reportFile);
-  runCommand("copy kor_prn_.tmp prn > nul");
+  printDocument(reportName, takeTextDocument(reportFile));
 }
 
 }  // namespace korvela

@@ -1,6 +1,11 @@
 #include "shell/errortrap.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "console/files.h"
 #include "console/graphics.h"
@@ -114,15 +119,33 @@ TEST_F(ErrorTrap, ACrashRecordHas25SnapshotLinesOf80Bytes) {
   EXPECT_EQ(lines[30], "");
 }
 
+// A folder, a FIFO or a link as the crash log: the log cannot be opened, and the program ends at
+// once with the short report, the same for all of them; nothing waits, nothing is written
+// through the link.
 TEST_F(ErrorTrap, AFailureInsideTheTrapEndsTheProgramAtOnce) {
-  std::filesystem::create_directory(crashLogName);  // the log cannot be opened
-  try {
-    errorTrap(52, 0);
-    FAIL() << "the trap returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-    EXPECT_NE(end.message.find("52"), std::string::npos) << end.message;
+  namespace fs = std::filesystem;
+  std::ofstream("guarded") << "keep";
+  const std::function<void()> plant[] = {
+      [] { fs::create_directory(crashLogName); },
+      [] { ASSERT_EQ(::mkfifo(std::string(crashLogName).c_str(), 0666), 0); },
+      [] { fs::create_symlink("guarded", crashLogName); },
+      [] { fs::create_symlink("made-by-link", crashLogName); },
+  };
+  for (const auto& p : plant) {
+    fs::remove(crashLogName);
+    p();
+    SCOPED_TRACE(static_cast<int>(fs::symlink_status(crashLogName).type()));
+    try {
+      errorTrap(52, 0);
+      ADD_FAILURE() << "the trap returned";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 1);
+      EXPECT_NE(end.message.find("ошибка 52 в строке 0, затем ошибка 75"), std::string::npos)
+          << end.message;
+    }
   }
+  EXPECT_EQ(fileBytes("guarded"), "keep");
+  EXPECT_FALSE(fs::exists("made-by-link"));
 }
 
 // A terminal whose keys cannot be read for want of memory.

@@ -1,5 +1,5 @@
 // A stand-in `lp`, the only program on PATH while a test runs: it records its arguments, the
-// destination variables it saw and the file it was given, and exits with a chosen status.
+// destination variables it saw and the job it read on its input, and exits with a chosen status.
 #pragma once
 
 #include <sys/stat.h>
@@ -18,7 +18,8 @@ namespace korvela::testing {
 
 class FakeSpooler {
  public:
-  // The script and its records live in `folder`/lp-bin; TMPDIR points at `folder`/spool.
+  // The script and its records live in `folder`/lp-bin; TMPDIR points at `folder`/spool, where
+  // printing must leave nothing.
   explicit FakeSpooler(const std::filesystem::path& folder, int exitStatus = 0)
       : bin_(folder / "lp-bin"), spool_(folder / "spool") {
     for (const char* name : {"PATH", "TMPDIR", "PRINTER", "LPDEST"}) {
@@ -53,11 +54,21 @@ class FakeSpooler {
     const auto l = lines(bin_ / "lpdest");
     return l.empty() ? "" : l.front();
   }
-  // The bytes of the file the last run was given, read while lp ran.
+  // The bytes of the job the last run read.
   std::string printed() const { return fileBytes(bin_ / "printed"); }
   const std::filesystem::path& spoolFolder() const { return spool_; }
   // Stops lp from being found at all.
   void remove() { std::filesystem::remove(bin_ / "lp"); }
+  // lp is there but cannot be run: not executable, or its interpreter is missing.
+  void makeUnexecutable() {
+    std::filesystem::permissions(
+        bin_ / "lp", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  void giveBadInterpreter() {
+    const std::string script = fileBytes(bin_ / "lp");
+    std::ofstream(bin_ / "lp", std::ios::trunc) << "#!/nonexistent/sh\n"
+                                                << script.substr(script.find('\n') + 1);
+  }
 
  private:
   void installScript(int exitStatus) {
@@ -67,9 +78,9 @@ class FakeSpooler {
     out << "#!/bin/sh\n"
         << "echo run >> " << d << "/runs\n"
         << ": > " << d << "/argv\n"
-        << "for a do printf '%s\\n' \"$a\" >> " << d << "/argv; last=$a; done\n"
+        << "for a do printf '%s\\n' \"$a\" >> " << d << "/argv; done\n"
         << "printf '%s\\n' \"${LPDEST--}\" > " << d << "/lpdest\n"
-        << "/bin/cat \"$last\" > " << d << "/printed\n"
+        << "/bin/cat > " << d << "/printed\n"
         << "exit " << exitStatus << "\n";
     out.close();
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);

@@ -1,10 +1,12 @@
 #include "console/command_shell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/fake_spooler.h"
 #include "support/scripted_console.h"
@@ -30,14 +32,14 @@ class CommandShell : public testing::ScriptedConsole {
     }
     return 0;
   }
-  // The copy lp was given, which must be gone again.
-  void expectSpooledCopy() {
-    const auto args = lp.arguments();
-    ASSERT_FALSE(args.empty());
-    const fs::path copy = args.back();
-    EXPECT_EQ(copy.parent_path(), lp.spoolFolder());
-    EXPECT_FALSE(fs::exists(copy));
+  // lp read the job on its input: no copy of it was made anywhere.
+  void expectNoCopy() {
     EXPECT_TRUE(fs::is_empty(lp.spoolFolder()));
+    std::vector<fs::path> here;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename() != "lp-bin" && entry.path().filename() != "spool")
+        here.push_back(entry.path().filename());
+    EXPECT_EQ(here, std::vector<fs::path>{"kor_prn_.tmp"});
   }
 
   const std::string report{"ОТЧЕТ\r\n╔═╗ 27.8 кап/мин.\r\n"_cp};
@@ -54,10 +56,10 @@ TEST_F(CommandShell, ThePrintCommandInItsSpellings) {
     EXPECT_EQ(failureOf(line), 0);
     ASSERT_EQ(lp.runs(), before + 1);
     const auto args = lp.arguments();
-    ASSERT_EQ(args.size(), 3u);
+    ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(args[0], "-t");
     EXPECT_EQ(args[1], "kor_prn_.tmp");
-    expectSpooledCopy();
+    expectNoCopy();
     // The spooler reads UTF-8; the file stays as it was written.
     EXPECT_EQ(lp.printed(), "ОТЧЕТ\r\n╔═╗ 27.8 кап/мин.\r\n");
     EXPECT_EQ(fileBytes(dir.path() / "kor_prn_.tmp"), report);
@@ -107,7 +109,7 @@ TEST_F(CommandShell, TheDestinationFromTheEnvironment) {
     c.lpdest ? setenv("LPDEST", c.lpdest, 1) : unsetenv("LPDEST");
     runCommand("copy kor_prn_.tmp prn > nul");
     auto args = lp.arguments();
-    ASSERT_EQ(args.size(), c.leading.size() + 3);
+    ASSERT_EQ(args.size(), c.leading.size() + 2);
     EXPECT_EQ(
         std::vector<std::string>(args.begin(), args.begin() + static_cast<long>(c.leading.size())),
         c.leading);
@@ -117,41 +119,32 @@ TEST_F(CommandShell, TheDestinationFromTheEnvironment) {
 
 // Arguments reach lp as they are: a shell would run the substitutions or split at blanks.
 TEST_F(CommandShell, NoShellReadsTheArguments) {
-  const fs::path odd = dir.path() / "spool $(touch subst1) `touch subst2`; touch subst3";
-  fs::create_directories(odd);
-  setenv("TMPDIR", odd.c_str(), 1);
-  setenv("PRINTER", "office $(touch subst4)", 1);
+  setenv("PRINTER", "office $(touch subst1) `touch subst2`; touch subst3", 1);
   runCommand("copy kor_prn_.tmp prn > nul");
   const auto args = lp.arguments();
-  ASSERT_EQ(args.size(), 5u);
-  EXPECT_EQ(args[1], "office $(touch subst4)");
-  EXPECT_EQ(fs::path(args[4]).parent_path(), odd);
+  ASSERT_EQ(args.size(), 4u);
+  EXPECT_EQ(args[1], "office $(touch subst1) `touch subst2`; touch subst3");
   EXPECT_EQ(lp.printed(), "ОТЧЕТ\r\n╔═╗ 27.8 кап/мин.\r\n");
-  for (const char* name : {"subst1", "subst2", "subst3", "subst4"})
+  for (const char* name : {"subst1", "subst2", "subst3"})
     EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
-  EXPECT_TRUE(fs::is_empty(odd));
 }
 
-TEST_F(CommandShell, AnUnusableTemporaryFolderFallsBackToTheCurrentOne) {
-  setenv("TMPDIR", (dir.path() / "missing").c_str(), 1);
-  runCommand("copy kor_prn_.tmp prn > nul");
-  ASSERT_EQ(lp.runs(), 1);
-  const fs::path copy = lp.arguments().back();
-  EXPECT_EQ(copy.parent_path(), ".");
-  EXPECT_EQ(lp.printed(), "ОТЧЕТ\r\n╔═╗ 27.8 кап/мин.\r\n");
-  EXPECT_FALSE(fs::exists(copy));
-}
-
-TEST_F(CommandShell, AMissingFileIsTheCopyCommandsOwnOutcome) {
-  EXPECT_EQ(failureOf("copy absent.tmp prn > nul"), 0);
+TEST_F(CommandShell, AFileThatCannotBeReadIsTheCopyCommandsOwnOutcome) {
+  fs::create_directory("folder.tmp");
+  ASSERT_EQ(::mkfifo("fifo.tmp", 0600), 0);
+  for (const char* line :
+       {"copy absent.tmp prn > nul", "copy folder.tmp prn", "copy fifo.tmp prn > nul"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(failureOf(line), 0);  // and a FIFO is not waited on
+  }
   EXPECT_EQ(lp.runs(), 0);
 }
 
 TEST_F(CommandShell, WithoutASpoolerNothingIsPrintedAndNothingFails) {
   lp.remove();
   EXPECT_EQ(failureOf("copy kor_prn_.tmp prn > nul"), 0);
-  EXPECT_TRUE(fs::is_empty(lp.spoolFolder())) << "the private copy is removed";
-  EXPECT_TRUE(fs::exists("kor_prn_.tmp"));
+  EXPECT_TRUE(fs::is_empty(lp.spoolFolder()));
+  EXPECT_EQ(fileBytes("kor_prn_.tmp"), report);
 }
 
 }  // namespace

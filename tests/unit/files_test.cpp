@@ -1,13 +1,22 @@
 #include "console/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 #include "console/failure.h"
 #include "console/program_end.h"
@@ -210,12 +219,19 @@ TEST_F(Files, ReadOnlyDirectoryIsPermissionDenied) {
   EXPECT_EQ(failureOf([] { openRecordFile("ro/kor_help.dat", 2, 71); }), error::permissionDenied);
 }
 
-TEST_F(Files, WriteErrorIsRaised) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  openTextFile("/dev/full", 1, TextFileMode::create);
-  EXPECT_EQ(failureOf([] { writeText("x", file1); }), error::diskFull);
-  EXPECT_EQ(failureOf([] { newLine(file1); }), error::diskFull);
-  closeFile(1);
+// Under a file-size limit (ulimit -f) the program is not ended by SIGXFSZ: the write fails as on
+// a full disk.
+TEST_F(Files, AFileSizeLimitIsAFullDisk) {
+  openTextFile("big.txt", 1, TextFileMode::create);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+  const int number = failureOf([] { writeText("12345678", file1); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(number, error::diskFull);
+  EXPECT_EQ(contents("big.txt"), "1234");
 }
 
 TEST_F(Files, TooManyOpenFiles) {
@@ -259,6 +275,168 @@ TEST_F(Files, EndOfProgramClosesFiles) {
   EXPECT_THROW(endProgram(), ProgramEnd);
   EXPECT_EQ(contents("report.tmp"), "last");
   EXPECT_EQ(failureOf([] { writeText("x", file1); }), error::badFileNumber);
+}
+
+// A FIFO is waited on by a blocking open until its other end is opened, and by a read until bytes
+// come. After a generous while this gives every FIFO named both ends and bytes to read, so that a
+// fault that waits shows as a wrong outcome instead of a test that never ends.
+class FifoRelease {
+ public:
+  explicit FifoRelease(std::vector<std::string> fifos)
+      : thread_([this, fifos = std::move(fifos)](std::stop_token stop) {
+          std::mutex m;
+          std::condition_variable_any woken;
+          std::unique_lock lock(m);
+          woken.wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+          if (stop.stop_requested()) return;
+          for (const auto& fifo : fifos) {
+            const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            if (fd < 0) continue;
+            const std::string bytes(4096, 'f');
+            (void)!::write(fd, bytes.data(), bytes.size());
+            held_.push_back(fd);
+          }
+        }) {}
+  ~FifoRelease() {
+    thread_.request_stop();
+    thread_.join();
+    for (int fd : held_)
+      ::close(fd);
+  }
+
+ private:
+  std::vector<int> held_;
+  std::jthread thread_;
+};
+
+// The path of a pseudo-terminal's second end, open here so that it exists meanwhile.
+class Pty {
+ public:
+  Pty() : fd_(::posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (fd_ >= 0 && ::grantpt(fd_) == 0 && ::unlockpt(fd_) == 0) path_ = ::ptsname(fd_);
+  }
+  ~Pty() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+// A FIFO, a device or a terminal where a file is expected: no open waits, and each fails with the
+// number a folder there gives, so it takes the folder's way through the error trap.
+TEST_F(Files, WhatIsNotAFileFailsAsAFolderDoes) {
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("fifo", 0666), 0);
+  std::vector<std::string> places{"folder", "fifo"};
+  if (::mknod("device", S_IFCHR | 0666, makedev(1, 3)) == 0) places.push_back("device");
+  const Pty pty;
+  ASSERT_FALSE(pty.path().empty());
+  // Absolute names only for what never renames: a device of the system is never replaced.
+  std::vector<std::string> opened = places;
+  opened.insert(opened.end(), {"/dev/null", pty.path()});
+  const FifoRelease release({"fifo"});
+
+  for (const auto& place : opened) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(failureOf([&] {
+                openRecordFile(place, 2, 71);
+                readRecord(2, 1);
+              }),
+              error::pathFileAccessError);
+    for (auto mode : {TextFileMode::append, TextFileMode::create})
+      EXPECT_EQ(failureOf([&] {
+                  openTextFile(place, 1, mode);
+                  writeText("x", file1);
+                }),
+                error::pathFileAccessError);
+  }
+  for (const auto& place : places) {
+    SCOPED_TRACE(place);
+    const auto type = fs::symlink_status(place).type();
+    EXPECT_EQ(failureOf([&] { replaceFile(place, "report"); }), error::pathFileAccessError);
+    EXPECT_EQ(fs::symlink_status(place).type(), type);
+  }
+  // Nothing is left open, and nothing beside what was there.
+  openRecordFile("ok.dat", 2, 71);
+  openTextFile("ok.txt", 1, TextFileMode::append);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()),
+            static_cast<long>(places.size()) + 2);
+}
+
+// A link is read through at most: never written through, never created through. A document put
+// on disk replaces a link under its name.
+TEST_F(Files, LinksAreNeverWrittenOrCreatedThrough) {
+  put("guarded", "keep");
+  for (const char* link : {"log", "report", "replaced", "help"})
+    fs::create_symlink("guarded", link);
+  fs::create_symlink("made-by-link", "dangling");
+
+  EXPECT_EQ(failureOf([] { openTextFile("log", 1, TextFileMode::append); }),
+            error::pathFileAccessError);
+  EXPECT_EQ(failureOf([] { openTextFile("report", 1, TextFileMode::create); }),
+            error::pathFileAccessError);
+  EXPECT_EQ(failureOf([] { openTextFile("dangling", 1, TextFileMode::append); }),
+            error::pathFileAccessError);
+  EXPECT_EQ(failureOf([] { openRecordFile("dangling", 2, 4); }), error::pathFileAccessError);
+  EXPECT_FALSE(fs::exists("made-by-link"));
+
+  openRecordFile("help", 2, 4);  // a help file linked from elsewhere is still read
+  EXPECT_EQ(readRecord(2, 1), "keep");
+  closeFile(2);
+
+  replaceFile("replaced", "new");
+  EXPECT_FALSE(fs::is_symlink("replaced"));
+  EXPECT_EQ(contents("replaced"), "new");
+  replaceFile("dangling", "new");
+  EXPECT_FALSE(fs::exists("made-by-link"));
+  EXPECT_EQ(contents("guarded"), "keep");
+}
+
+TEST_F(Files, ReplacingAFile) {
+  put("doc.tmp", "old and longer");
+  replaceFile("doc.tmp", "new");
+  EXPECT_EQ(contents("doc.tmp"), "new");
+  replaceFile("fresh.tmp", "");
+  EXPECT_TRUE(fs::is_regular_file("fresh.tmp"));
+  EXPECT_EQ(failureOf([] { replaceFile("nowhere/doc.tmp", "x"); }), error::pathNotFound);
+  EXPECT_EQ(failureOf([] { replaceFile("", "x"); }), error::badFileName);
+
+  // Past a file-size limit: a full disk, the old file whole, no private file left.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+  const int number = failureOf([] { replaceFile("doc.tmp", "far more than eight bytes"); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(number, error::diskFull);
+  EXPECT_EQ(contents("doc.tmp"), "new");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"doc.tmp", "fresh.tmp"}));
+}
+
+TEST_F(Files, DocumentsAreTextFilesHeldInMemory) {
+  openTextDocument(3);
+  writeText("ab", OutputTarget{3});
+  tabTo(6, OutputTarget{3});
+  writeNumber(std::int16_t{7}, OutputTarget{3});
+  newLine(OutputTarget{3});
+  EXPECT_EQ(failureOf([] { openTextDocument(3); }), error::fileAlreadyOpen);
+  EXPECT_EQ(takeTextDocument(3), "ab    7 \r\n");
+  EXPECT_EQ(failureOf([] { takeTextDocument(3); }), error::badFileNumber);  // taking closed it
+  EXPECT_TRUE(fs::is_empty("."));
+
+  openTextFile("disk.txt", 1, TextFileMode::create);
+  EXPECT_EQ(failureOf([] { takeTextDocument(1); }), error::badFileMode);
+  openTextDocument(2);
+  closeAllFiles();
+  EXPECT_EQ(failureOf([] { takeTextDocument(2); }), error::badFileNumber);
 }
 
 }  // namespace

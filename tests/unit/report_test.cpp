@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "console/keys.h"
@@ -17,6 +20,7 @@ namespace korvela {
 namespace {
 
 using testing::attributeAt;
+using testing::blanks;
 using testing::fileBytes;
 using testing::rowText;
 
@@ -161,18 +165,59 @@ TEST_F(Report, TheWaitingBoxIsShownWhileTheSpoolerRuns) {
   EXPECT_EQ(term.lastShown()->text, screenPage(0));
 }
 
-TEST_F(Report, TheSpoolerOutcomeIsNotExamined) {
-  testing::FakeSpooler failing{dir.path() / "failing", 1};
-  print(typicalPlan());
-  EXPECT_EQ(failing.runs(), 1);
-  EXPECT_EQ(report(), typicalReport);
+// The box is on the terminal before the file is written: a file that cannot be written fails
+// with the box already shown.
+TEST_F(Report, TheWaitingBoxIsShownBeforeTheFileIsWritten) {
+  std::filesystem::create_directory("kor_prn_.tmp");
+  int number = 0;
+  try {
+    print(typicalPlan());
+  } catch (const Failure& f) {
+    number = f.number();
+  }
+  EXPECT_EQ(number, error::pathFileAccessError);  // as a folder under the name always did
+  ASSERT_TRUE(term.lastShown());
+  EXPECT_EQ(term.lastShown()->text, screenPage(0));
+  EXPECT_EQ(rowText(15, 22, 58), " ║      Пожалуйста, подождите!     ║ "_cp);
+  EXPECT_EQ(lp.runs(), 0);
 }
 
-TEST_F(Report, WithoutASpoolerTheReportStaysOnDiskAndNothingFails) {
-  lp.remove();
+// A link planted under the report's name is replaced by the report; its target stays as it was.
+TEST_F(Report, APlantedLinkIsReplacedNotWrittenThrough) {
+  std::filesystem::create_directory("guarded");
+  std::ofstream("guarded/passwd") << "root:x:0:0\n";
+  std::filesystem::create_symlink("guarded/passwd", "kor_prn_.tmp");
+  std::filesystem::create_symlink("guarded/absent", "dangling");
   print(typicalPlan());
+  EXPECT_EQ(fileBytes("guarded/passwd"), "root:x:0:0\n");
+  EXPECT_FALSE(std::filesystem::is_symlink("kor_prn_.tmp"));
   EXPECT_EQ(report(), typicalReport);
-  EXPECT_TRUE(std::filesystem::is_empty(lp.spoolFolder()));
+  EXPECT_EQ(lp.printed(), cp866ToUtf8(typicalReport));
+}
+
+// Past a file-size limit (ulimit -f) the write fails as on a full disk, and the report of the
+// print before stays whole, with no private file left beside it.
+TEST_F(Report, AFileSizeLimitIsAFullDiskAndKeepsTheOldReport) {
+  print(planOf(2, {10, 10}));
+  const std::string before = report();
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit low = saved;
+  low.rlim_cur = 200;  // less than a report of four drips
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+  int number = 0;
+  try {
+    print(typicalPlan());
+  } catch (const Failure& f) {
+    number = f.number();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(number, error::diskFull);
+  EXPECT_EQ(report(), before);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".kor_prn_", 0), std::string::npos)
+        << entry.path();
+  EXPECT_EQ(lp.runs(), 1);
 }
 
 // The whole program: the typical road, one minute moved to drip 2, then F9.
@@ -196,6 +241,60 @@ TEST_F(Report, FromTheResultScreenAfterAnAdjustment) {
             " 3-я капельница:    500.0 мл.         6 час.  0 мин.         27.8 кап/мин."_cp);
   // Back on the result screen: the waiting box is gone.
   EXPECT_EQ(rowText(15, 22, 58).find("Пожалуйста"_cp), std::string::npos);
+}
+
+// An lp that is missing, cannot be run or fails: after the waiting box a message says the report
+// is on disk but not printed; a key gives the result screen back with the plan as it was.
+TEST_F(Report, NoPrinterTookTheReport) {
+  const auto road = [this] {
+    term.character(' ');
+    for (const char* answer : {"24", "4", "500", "500", "500", "500"})
+      term.type(answer).character(keyEnter);
+    term.extended(scan::left);
+  };
+  road();
+  runUntilScriptEnds([] { startUp(); });
+  const ScreenPage resultScreen = screenPage(0);
+
+  struct Case {
+    const char* what;
+    void (*spoil)(testing::FakeSpooler&);
+  };
+  const Case cases[] = {
+      {"missing", [](testing::FakeSpooler& l) { l.remove(); }},
+      {"not executable", [](testing::FakeSpooler& l) { l.makeUnexecutable(); }},
+      {"bad interpreter", [](testing::FakeSpooler& l) { l.giveBadInterpreter(); }},
+      {"failing", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("kor_prn_.tmp");
+    testing::FakeSpooler spooler{dir.path() / c.what, c.spoil ? 0 : 1};
+    if (c.spoil) c.spoil(spooler);
+    resetConsole();
+    term = ScriptedTerminal{};
+    road();
+    term.extended(scan::f9);
+    runUntilScriptEnds([] { startUp(); });
+    EXPECT_EQ(rowText(12, 21, 60), joined({blanks(7), "Принтер не принял документ"_cp, blanks(7)}));
+    EXPECT_EQ(rowText(13, 21, 60),
+              joined({blanks(4), "Он сохранен в файле kor_prn_.tmp"_cp, blanks(4)}));
+    EXPECT_EQ(attributeAt(12, 28), 0x4E);  // the message box's yellow on red
+    EXPECT_EQ(rowText(17, 22, 58), " ╚═════════════════════════════════╝ "_cp);
+    const auto lines = splitLines(report());
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[8],
+              " 1-я капельница:    500.0 мл.         5 час. 59 мин.         27.9 кап/мин."_cp);
+
+    resetConsole();
+    term = ScriptedTerminal{};
+    road();
+    term.extended(scan::f9).character(' ');
+    runUntilScriptEnds([] { startUp(); });
+    EXPECT_EQ(term.keysLeft(), 0u);
+    EXPECT_EQ(screenPage(0), resultScreen);
+    EXPECT_EQ(spooler.runs(), c.spoil ? 0 : 2);
+  }
 }
 
 }  // namespace
