@@ -114,6 +114,10 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
     drawBedsidePanel(plan, schedule);
     bindSingleKeys();
     waitKey();
+    if (typedMarker()) {  // a marker character from the keyboard, not from its function key
+      beep();
+      continue;
+    }
     if (lastKey.size() != 1) {
       const auto scanCode = static_cast<std::uint8_t>(lastKey[1]);
       if (scanCode == startKey)

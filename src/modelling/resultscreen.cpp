@@ -126,6 +126,10 @@ void showResultScreen(InfusionPlan& plan) {
 
   for (;;) {
     waitKey();
+    if (typedMarker()) {  // Ў, ў, █, ▄ or ▌ from the keyboard, not from F9, F10, F1, F2, F3
+      beep();
+      continue;
+    }
     if (lastKey.size() == 2 && static_cast<std::uint8_t>(lastKey[1]) == bedsideKey) {
       showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
       continue;

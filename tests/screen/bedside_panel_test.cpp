@@ -230,10 +230,14 @@ TEST_F(BedsidePanel, F1F2AndF3ComeBackToThePanelAsItWas) {
 }
 
 TEST_F(BedsidePanel, OtherKeysBeep) {
+  testing::FakeSpooler lp{dir.path()};
   typicalRoad();
   term.extended(f5).character(keyEnter).character('a').extended(scan::left).extended(f5);
+  // The markers typed as characters (Ў is F9's, ў F10's) are no function keys.
+  term.character(markerF9).character(markerF10);
   run();
-  EXPECT_EQ(term.bells(), 4);
+  EXPECT_EQ(term.bells(), 6);
+  EXPECT_EQ(lp.runs(), 0);
   EXPECT_EQ(text(screenPage(0), 25, 1, 7), "Esc/F10");
 }
 
