@@ -46,8 +46,8 @@ std::string factorText(int factor) {
 
 std::string dripListText(const std::vector<int>& drips, int dripCount) {
   if (static_cast<int>(drips.size()) == dripCount && dripCount > 1)
-    return std::string("все капельницы"_cp);
-  std::string text("№"_cp);
+    return joined({"все капельницы"_cp});
+  std::string text = joined({"№"_cp});
   for (std::size_t i = 0; i < drips.size(); ++i)
     text += (i == 0 ? " " : ", ") + digits(drips[i]);
   return text;
@@ -80,7 +80,7 @@ std::vector<std::string> warningLines(const BedsideFigures& figures) {
 
 std::string wholeDropCheckText(const BedsideFigures& figures) {
   const auto difference = figures.endDifference();
-  if (!difference) return std::string("При целых каплях: капельница при 0 кап/мин не пойдет."_cp);
+  if (!difference) return joined({"При целых каплях: капельница при 0 кап/мин не пойдет."_cp});
   const std::string planned = clockText(figures.plannedEnd());
   const std::string real = clockText(clockTimeAt(*figures.wholeRateEndMinutes));
   if (*difference == 0) return joined({"При целых каплях конец в "_cp, real, ", как по плану."_cp});
