@@ -173,19 +173,26 @@ TEST_F(BedsidePanel, StartAndFactorLastUntilTheProgramEnds) {
 }
 
 TEST_F(BedsidePanel, TheStartFromTheClockRoundsToTheMinute) {
+  using std::chrono::hours, std::chrono::seconds;
   const struct {
+    CalendarDate today;
     Nanoseconds time;
     const char* header;
   } cases[] = {
-      {std::chrono::hours(8) + std::chrono::seconds(29), "Дата 23.12.2026   Начало 08:00"},
-      {std::chrono::hours(8) + std::chrono::seconds(30), "Дата 23.12.2026   Начало 08:01"},
+      {{2026, 12, 23}, hours(8) + seconds(29), "Дата 23.12.2026   Начало 08:00"},
+      {{2026, 12, 23}, hours(8) + seconds(30), "Дата 23.12.2026   Начало 08:01"},
       // Half a minute before midnight the start is midnight of the next day.
-      {std::chrono::hours(24) - std::chrono::seconds(30), "Дата 24.12.2026   Начало 00:00"},
+      {{2026, 12, 23}, hours(24) - seconds(30), "Дата 24.12.2026   Начало 00:00"},
+      {{2026, 12, 31}, hours(24) - seconds(20), "Дата 01.01.2027   Начало 00:00"},
+      {{2028, 2, 28}, hours(24) - seconds(20), "Дата 29.02.2028   Начало 00:00"},
+      {{2027, 2, 28}, hours(24) - seconds(20), "Дата 01.03.2027   Начало 00:00"},
+      {{2027, 3, 1}, seconds(29), "Дата 01.03.2027   Начало 00:00"},
   };
   for (const auto& c : cases) {
     resetConsole();
     term = ScriptedTerminal{};
     bedsideSettings = {};
+    term.setToday(c.today);
     term.setTimeOfDay(c.time);  // the scripted keys take no time
     typicalRoad();
     term.extended(f5);
