@@ -34,7 +34,12 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(40, '-'), file);
   writeField("Дата"_cp, dateText(settings.startDate), file);
   writeField("Начало инфузии"_cp, clockText(clockTimeAt(figures.startMinute)), file);
-  writeField("Система"_cp, factorText(figures.factor), file);
+  // Paper has no highlight: a factor other than the result screen's is said in words.
+  writeField("Система"_cp,
+             figures.factor == defaultDropFactor
+                 ? factorText(figures.factor)
+                 : joined({factorText(figures.factor), " - ВНИМАНИЕ: не 20 кап/мл!"_cp}),
+             file);
   writeField("Суммаpная длительность инфузии"_cp,
              joined({pictureText("##", plan.totalHours), " час."_cp}), file);
   writeField("Всего капельниц"_cp, pictureText("##", plan.dripCount), file);
