@@ -4,7 +4,8 @@
 // the master since the previous key are counted, and the time since that key was typed is taken
 // (decoding, the model, drawing into page 0 and presenting it on the terminal).
 //
-// The road: the title screen, a character typed and rubbed out at the hours question, a plan of
+// The road: the title screen, a character typed and rubbed out at the hours question, a
+// character typed and erased with Esc (its reaction time, the Esc wait included), a plan of
 // 12 drips, then Left and Right alternately on the result screen (each moves one minute across
 // boundary 1, so two drips change). A full repaint of the same result screen on a fresh terminal
 // is given for comparison. Figures only: nothing here passes or fails.
@@ -30,6 +31,7 @@ using namespace korvela;
 using Clock = std::chrono::steady_clock;
 
 constexpr int typedCharacters = 51;
+constexpr int escPresses = 21;
 constexpr int cursorMoves = 301;  // of each of Left and Right
 
 // The real terminal with a hook at every key wait, called before the wait begins.
@@ -103,6 +105,11 @@ std::deque<Step> road() {
     steps.push_back({"2", "typed"});
     steps.push_back({"\x7f", ""});  // Backspace
   }
+  // Esc erases the line: its time is the Esc wait (ESCDELAY or the default) and the redraw.
+  for (int i = 0; i < escPresses; ++i) {
+    steps.push_back({"2", ""});
+    steps.push_back({"\x1b", "esc"});
+  }
   const auto answer = [&](const std::string& text) {
     for (char c : text)
       steps.push_back({std::string(1, c), ""});
@@ -146,6 +153,7 @@ Sample fullRepaint(const ScreenPage& page, CursorView cursor) {
 int main() {
   setenv("TERM", "xterm-256color", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
+  unsetenv("ESCDELAY");  // the default Esc wait is the one measured
 
   std::size_t setUpBytes = 0, titleBytes = 0, againBytes = 0;
   std::map<std::string, std::vector<Sample>> samples;
@@ -214,6 +222,7 @@ int main() {
   reportBytes("title screen, first present", titleBytes);
   reportBytes("the same page presented again", againBytes);
   report("one character typed at the hours question", samples["typed"]);
+  report("Esc at the hours question (the line erased)", samples["esc"]);
   report("result screen of 12 drips, entry", samples["result"]);
   report("result screen, full repaint on a fresh term", repaints);
   report("result screen, Left (two drips change)", samples["left"]);

@@ -34,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 struct ProcSample {
   long cpuTicks = 0;
   long switches = 0;
+  long voluntary = 0;  // the process went to sleep and was woken; the rest are preemptions
 };
 
 ProcSample sample(pid_t pid) {
@@ -49,9 +50,12 @@ ProcSample sample(pid_t pid) {
   if (f.size() > 12) s.cpuTicks = std::stol(f[11]) + std::stol(f[12]);
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   while (std::getline(status, line)) {
-    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-        line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-      s.switches += std::stol(line.substr(line.find(':') + 1));
+    const bool voluntary = line.rfind("voluntary_ctxt_switches:", 0) == 0;
+    if (voluntary || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+      const long n = std::stol(line.substr(line.find(':') + 1));
+      s.switches += n;
+      if (voluntary) s.voluntary += n;
+    }
   }
   return s;
 }
@@ -189,11 +193,12 @@ int main(int argc, char** argv) {
   const long tick = sysconf(_SC_CLK_TCK);
   std::printf(
       "first_screen_ms=%.2f first_screen_bytes=%zu idle_s=%d idle_cpu_ms=%.1f idle_wakeups=%ld "
-      "idle_bytes=%zu typed_char_bytes=%ld typed_char_ms=%.2f peak_rss_kb=%ld exit=%d\n",
+      "idle_sleeps=%ld idle_bytes=%zu typed_char_bytes=%ld typed_char_ms=%.2f peak_rss_kb=%ld "
+      "exit=%d\n",
       firstMs, firstBytes, idleSeconds,
       1000.0 * static_cast<double>(after.cpuTicks - before.cpuTicks) / static_cast<double>(tick),
-      after.switches - before.switches, idleBytes, typedBytes, typedMs, usage.ru_maxrss,
-      WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+      after.switches - before.switches, after.voluntary - before.voluntary, idleBytes, typedBytes,
+      typedMs, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   close(master);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "accessories/blanker.h"
 #include "accessories/calculator.h"
+#include "accessories/help_source.h"
 #include "console/console.h"
 #include "console/widgets.h"
 
@@ -15,7 +16,6 @@ HelpTopic helpTopic;
 
 namespace {
 
-constexpr char helpFileName[] = "kor_help.dat";
 constexpr int helpFileNumber = 2;
 constexpr int recordLength = 71;  // the line's text, then CR LF
 constexpr int lineLength = 69;
@@ -34,7 +34,7 @@ int lowestTopLine() {
 
 void loadTopic() {
   const int lineCount = std::max(0, helpTopic.lastRecord - helpTopic.firstRecord + 1);
-  openRecordFile(helpFileName, helpFileNumber, recordLength);
+  openHelpFile(helpFileNumber, recordLength);
   helpLines.clear();
   helpLines.reserve(static_cast<std::size_t>(lineCount));
   for (int i = 1; i <= lineCount; ++i)
@@ -105,6 +105,10 @@ void showHelp() {
   for (;;) {
     drawLines();
     waitKey();
+    if (typedMarker()) {  // a marker from the keyboard, not from its function key
+      beep();
+      continue;
+    }
     if (lastKey.size() != 1) {
       scrollHelp();
       continue;

@@ -25,6 +25,7 @@ struct ConsoleState {
   unsigned long scrolls = 0;  // rows 1-24 scrolled since start; the line editor follows its text
   std::array<std::string, 10> bindings;
   std::deque<char> pending;
+  bool typedMarker = false;  // the key last taken: a marker character from the keyboard
   Nanoseconds toneEnd{0};
   bool toneSounding = false;
   std::uint32_t random = 327680;              // 24 bits

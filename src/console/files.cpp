@@ -1,6 +1,7 @@
 #include "console/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -67,11 +68,24 @@ int release(const OpenFile& file) {
 
 }  // namespace
 
-void openRecordFile(std::string_view name, int fileNumber, int recordLength) {
+void openRecordFile(std::string_view name, int fileNumber, int recordLength,
+                    RecordFileAccess access) {
   checkFree(fileNumber);
   checkName(name);
   if (recordLength < 1 || recordLength > maxRecordLength) raiseFailure(error::badRecordLength);
   const std::string path(name);
+  if (access == RecordFileAccess::readOnly) {
+    const int fd = file_access::openRegular(path, O_RDONLY);
+    if (fd < 0) {
+      // Nothing is created here, so a missing name is a missing file, not a missing folder.
+      const int openError = errno;
+      raiseFailure(openError == ENOENT ? failureNumberOfErrno(openError)
+                                       : file_access::openFailureNumber(path, openError));
+    }
+    openFiles[static_cast<std::size_t>(fileNumber)] =
+        OpenFile{fd, FileMode::record, recordLength, 1, {}};
+    return;
+  }
   int fd = file_access::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
   if (fd < 0) {
     const int openError = errno;
@@ -83,6 +97,12 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength) {
   }
   openFiles[static_cast<std::size_t>(fileNumber)] =
       OpenFile{fd, FileMode::record, recordLength, 1, {}};
+}
+
+bool nameTaken(std::string_view name) {
+  checkName(name);
+  struct stat status;
+  return ::lstat(std::string(name).c_str(), &status) == 0 || errno != ENOENT;
 }
 
 std::string readRecord(int fileNumber, int recordNumber) {

@@ -14,14 +14,22 @@ namespace korvela {
 inline constexpr int maxFileNumber = 15;
 
 enum class TextFileMode { create, append };
+// createWhenMissing: as a program of its own folder opens its files; readOnly: a file that is
+// the program's own, installed beside it, which is only ever read and never created.
+enum class RecordFileAccess { createWhenMissing, readOnly };
 
 // Every open below refuses what is not a regular file (a folder, a FIFO, a device) with the error
 // a folder under the name gives, and never waits for one.
 
 // Opens for reading and writing; a missing file is created empty. An existing file that may only
 // be read opens for reading, as records are only ever read; so does a link to a file, which is
-// never opened for writing.
-void openRecordFile(std::string_view name, int fileNumber, int recordLength);
+// never opened for writing. Read-only access opens for reading alone, and a missing file is the
+// failure of a file not found.
+void openRecordFile(std::string_view name, int fileNumber, int recordLength,
+                    RecordFileAccess access = RecordFileAccess::createWhenMissing);
+// Whether anything at all (a file, a folder, a link, even a broken one) is there under `name`; what
+// cannot be looked at counts as there, so that opening it gives the failure it gives.
+bool nameTaken(std::string_view name);
 // Record `recordNumber` (from 1), the record length in bytes; bytes past the end read as zero.
 std::string readRecord(int fileNumber, int recordNumber);
 // create: a new empty file, or an existing one emptied; append: written on at its end, created

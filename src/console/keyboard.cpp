@@ -14,8 +14,23 @@ void bindFunctionKey(int key, std::string_view text) {
   detail::state().bindings[static_cast<std::size_t>(key - 1)] = std::string(text.substr(0, 15));
 }
 
+namespace {
+
+bool isMarker(std::uint8_t code) {
+  for (char m : {markerF1, markerF2, markerF3, markerF9, markerF10})
+    if (code == static_cast<std::uint8_t>(m)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool typedMarker() {
+  return detail::state().typedMarker;
+}
+
 std::string takeKey(bool wait) {
   auto& s = detail::state();
+  s.typedMarker = false;
   if (!s.pending.empty()) {
     const char c = s.pending.front();
     s.pending.pop_front();
@@ -30,7 +45,10 @@ std::string takeKey(bool wait) {
     if (!polled) return {};
     key = *polled;
   }
-  if (!key.isExtended()) return std::string(1, static_cast<char>(key.code));
+  if (!key.isExtended()) {
+    s.typedMarker = isMarker(key.code);
+    return std::string(1, static_cast<char>(key.code));
+  }
   if (key.scan >= scan::f1 && key.scan <= scan::f10) {
     const auto& binding = s.bindings[static_cast<std::size_t>(key.scan - scan::f1)];
     if (!binding.empty()) {
@@ -54,15 +72,25 @@ void waitKey() {
   lastKey = takeKey(true);
 }
 
+// The whole pause is one wait that a key cuts short, not a wake-up per cycle: the program
+// sleeps until the pause is over or a key is there.
 int pollKeys(int cycles) {
   bindFunctionKey(3, std::string_view(&markerF3, 1));
-  for (int i = 1; i <= cycles; ++i) {
+  if (cycles <= 0) return 0;
+  auto& terminal = detail::terminal();
+  const auto end = terminal.now() + cycles * std::chrono::duration_cast<Nanoseconds>(pollCycle);
+  for (;;) {
     const auto key = takeKey(false);
-    if (key.size() == 1 && key.front() == markerF3) return 2;
+    // A typed ▌ is a key like any other: it ends the pause, it opens nothing.
+    if (key.size() == 1 && key.front() == markerF3 && !typedMarker()) return 2;
     if (!key.empty()) return 1;
-    detail::terminal().idle(pollCycle);
+    const auto left = end - terminal.now();
+    if (left <= Nanoseconds{0}) return 0;
+    terminal.idle(left);
+    // A pause that ran its course ends without a look: a key at its very end is the next
+    // pause's, as it would be after the last of the cycles.
+    if (terminal.now() >= end) return 0;
   }
-  return 0;
 }
 
 }  // namespace korvela

@@ -26,4 +26,9 @@ int pollKeys(int cycles);
 // The next key as readKeyNow gives it, waiting for one when `wait` is set.
 std::string takeKey(bool wait);
 
+// Whether the key last taken is one of the marker characters coming from the keyboard itself
+// (typed on a layout that has it, or pasted) rather than from its function key's binding. Such
+// a key is never a command: where a marker would act as one, it is refused.
+bool typedMarker();
+
 }  // namespace korvela

@@ -241,7 +241,13 @@ std::string readLine() {
     for (;;) {
       cursor.setShape(editor.insertMode());
       editor.showCursor();
-      if (!editor.apply(takeKey(true))) break;
+      const auto key = takeKey(true);
+      // A marker typed into an answer could make it a command: only a function key gives one.
+      if (typedMarker()) {
+        beep();
+        continue;
+      }
+      if (!editor.apply(key)) break;
     }
   }
   placeAt(editor.endCell());

@@ -7,6 +7,7 @@
 #include "accessories/help.h"
 #include "console/console.h"
 #include "console/strings.h"
+#include "modelling/bedside_panel.h"
 #include "modelling/report.h"
 
 namespace korvela {
@@ -16,6 +17,7 @@ DripSchedule dripSchedule;
 namespace {
 
 constexpr int chartRow = 6;
+constexpr std::uint8_t bedsideKey = 63;  // F5, unbound: it arrives as an extended key
 constexpr int unitColumn = 70;  // the blank before "кап/мин." after a rate of five columns
 
 int rowOf(int drip) {
@@ -124,6 +126,14 @@ void showResultScreen(InfusionPlan& plan) {
 
   for (;;) {
     waitKey();
+    if (typedMarker()) {  // Ў, ў, █, ▄ or ▌ from the keyboard, not from F9, F10, F1, F2, F3
+      beep();
+      continue;
+    }
+    if (lastKey.size() == 2 && static_cast<std::uint8_t>(lastKey[1]) == bedsideKey) {
+      showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
+      continue;
+    }
     if (lastKey.size() != 1) {
       applyCursorKey(plan, dripCount);
       continue;

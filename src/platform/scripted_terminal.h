@@ -64,6 +64,7 @@ class ScriptedTerminal : public Terminal {
   const std::optional<GraphicsPixels>& lastGraphics() const { return lastGraphics_; }
   std::size_t graphicsFrames() const { return graphicsFrames_; }
   void setTimeOfDay(Nanoseconds t) { timeOfDay_ = t; }
+  void setToday(CalendarDate date) { today_ = date; }
   std::size_t changedPresentCount() const { return changedPresents_; }
   int bells() const { return bells_; }
   const std::vector<Tone>& tones() const { return tones_; }
@@ -75,6 +76,7 @@ class ScriptedTerminal : public Terminal {
   void sleepFor(Nanoseconds duration) override;
   Nanoseconds now() override { return now_; }
   Nanoseconds timeOfDay() override { return timeOfDay_ + now_; }
+  CalendarDate today() override { return today_; }
   void ringBell() override { ++bells_; }
   void startTone(int frequency, Nanoseconds duration) override;
 
@@ -104,6 +106,7 @@ class ScriptedTerminal : public Terminal {
   std::optional<GraphicsPixels> lastGraphics_;
   std::size_t graphicsFrames_ = 0;
   Nanoseconds timeOfDay_{std::chrono::hours(12)};
+  CalendarDate today_{2026, 12, 23};
   std::vector<Shown> shownAtKey_;
   std::vector<Shown> frames_;
   std::size_t presents_ = 0;

@@ -15,4 +15,11 @@ Nanoseconds Terminal::timeOfDay() {
   return std::chrono::seconds(seconds) + std::chrono::duration_cast<Nanoseconds>(withinSecond);
 }
 
+CalendarDate Terminal::today() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 }  // namespace korvela

@@ -49,6 +49,14 @@ struct Frame {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
+// A day of the local calendar.
+struct CalendarDate {
+  int year = 2000;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  friend constexpr bool operator==(CalendarDate, CalendarDate) = default;
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
@@ -67,6 +75,8 @@ class Terminal {
   virtual Nanoseconds now() = 0;
   // The local time of day since midnight.
   virtual Nanoseconds timeOfDay();
+  // The local date.
+  virtual CalendarDate today();
   virtual void ringBell() = 0;
   // Starts a tone and returns at once; it sounds for `duration` on its own.
   virtual void startTone(int frequency, Nanoseconds duration) = 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # F9 through the real print spooler: a CUPS scheduler of the test's own, listening only on a
 # socket in a temporary folder, with a queue that writes every job to a file. The typical road
-# is printed and the job must hold the report as UTF-8 text, while the report on disk is CP866.
-# Exits 77 (skipped) when no scheduler can be started here, saying why.
+# is printed and the job must hold the report as UTF-8 text, while the report on disk is CP866;
+# then the bedside sheet through the same queue. Exits 77 (skipped) when no scheduler can be
+# started here, saying why.
 source "$(dirname "$0")/lib.sh"
 
 skip() {
@@ -141,4 +142,27 @@ cmp -s <(iconv -f CP866 -t UTF-8 "$report") "$expected" || fail "kor_prn_.tmp is
 # Back on the result screen once lp has returned.
 wait_for "27.8 кап/мин."
 screen | grep -q "Пожалуйста" && fail "the waiting box stayed on the screen"
+
+# The bedside sheet of the same plan from 08:00 through the same queue: the job is the sheet of
+# the worked plan (the fixture, dated today) in UTF-8.
+keys F5
+wait_for "У ПОСТЕЛИ"
+keys F4
+wait_for "Время начала"
+keys -l 08:00
+keys Enter
+wait_for "Начало 08:00"
+keys F9
+for ((i = 0; i < 200; i++)); do
+  [ "$(lpstat -h "$socket" -W completed -o test 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(lpstat -h "$socket" -W completed -o test | wc -l)" -eq 2 ] || fail "no second job completed"
+sheet=$cups/sheet
+sed "s/23\.12\.2026/$(date +%d.%m.%Y)/; s/\$/\r/" \
+  "$(dirname "$0")/../fixtures/bedside_sheet_typical.txt" >"$sheet"
+cmp -s "$out" "$sheet" || fail "the printed job is not the bedside sheet: $(diff "$out" "$sheet" | head)"
+cmp -s <(iconv -f CP866 -t UTF-8 "$work/kor_bed_.tmp") "$sheet" || fail "kor_bed_.tmp is not the sheet"
+cmp -s <(iconv -f CP866 -t UTF-8 "$report") "$expected" || fail "the report changed"
+wait_for "Начало 08:00"
 echo "ok"

@@ -2,7 +2,7 @@
 # The terminal's modes come back however the program ends: a key, or a signal.
 source "$(dirname "$0")/lib.sh"
 
-for sig in none TERM INT HUP; do
+for sig in none TERM INT HUP PIPE USR1 ALRM; do
   start 80 25 xterm-256color "stty -g >before; $korvela; stty -g >after; cmp -s before after && echo MODES-SAME || echo MODES-DIFFER"
   wait_for "Когда прочтете"
   if [[ $sig == none ]]; then

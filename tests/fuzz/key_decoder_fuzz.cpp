@@ -21,8 +21,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Pauses around the Esc deadline are the interesting ones.
-constexpr Nanoseconds pauses[] = {0ns, 1ms, 24ms, 24999999ns, 25ms, 25000001ns, 26ms, 1s};
+// Pauses around the Esc deadline and around the end of the wait for a late rest are the
+// interesting ones.
+static_assert(korvela::defaultEscDelay == 100ms && korvela::orphanWindow == 1s);
+constexpr Nanoseconds pauses[] = {0ns, 1ms, 99ms, 99999999ns, 100ms, 100000001ns, 1s, 1100ms};
 
 void checkKey(TerminalKey key) {
   if (key.isExtended()) {

@@ -187,6 +187,7 @@ TEST_F(Blanker, TheFirstKeyOtherThanF3EndsItAndIsUsedUp) {
       {"F2 as its marker", TerminalKey::extended(scan::f2), bareF2, true, ""},
       {"F2 as marker and Enter", TerminalKey::extended(scan::f2), lineF2, true, "\r"},
       {"F3", TerminalKey::extended(scan::f3), "", false, ""},
+      {"F3's marker typed", TerminalKey::character(markerF3), "", true, ""},
   };
   for (const auto& c : cases) {
     ScriptedTerminal t;

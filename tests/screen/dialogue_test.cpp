@@ -203,6 +203,22 @@ TEST_F(Dialogue, AMarkerAfterDigitsIsPartOfTheNumber) {
   EXPECT_EQ(promptShown(volumePrompt("1", "-ой"_cp).size()), volumePrompt("1", "-ой"_cp));
 }
 
+TEST_F(Dialogue, AMarkerTypedOnTheKeyboardIsRefusedAndNoCommand) {
+  for (char marker : {markerF1, markerF2, markerF3, markerF9, markerF10}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<std::uint8_t>(marker)));
+    resetConsole();
+    term = ScriptedTerminal{};
+    answers({"24"});
+    term.character(static_cast<std::uint8_t>(marker)).type("3").character(keyEnter);
+    term.character(static_cast<std::uint8_t>(marker)).character(keyEnter);
+    run();
+    EXPECT_EQ(term.bells(), 2);
+    EXPECT_EQ(infusionPlan.dripCount, 3.0f);
+    EXPECT_TRUE(wrongInputShown());  // the second answer is empty, not a command
+    EXPECT_EQ(promptShown(volumePrompt("1", "-ой"_cp).size()), volumePrompt("1", "-ой"_cp));
+  }
+}
+
 TEST_F(Dialogue, TwoDigitDripsStandInAWiderBox) {
   std::vector<std::string> lines{"24", "12"};
   for (int i = 0; i < 9; ++i)

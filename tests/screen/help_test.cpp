@@ -223,9 +223,12 @@ TEST_F(HelpViewer, CharacterKeysBeepAndLeavingKeysLeave) {
 
   resetConsole();
   term = ScriptedTerminal{};
+  // Markers typed on the keyboard are no F2, F3 or F10.
   term.character(keyEnter).character('q').character(markerF9);
+  for (char marker : {markerF1, markerF2, markerF3, markerF10})
+    term.character(static_cast<std::uint8_t>(marker));
   run(hoursTopic);
-  EXPECT_EQ(term.bells(), 3);
+  EXPECT_EQ(term.bells(), 7);
   EXPECT_FALSE(closedOnReturn());  // still open: none of them left the viewer
 }
 

@@ -238,6 +238,25 @@ TEST_F(ResultScreen, OtherSingleKeysBeep) {
   EXPECT_EQ(term.bells(), 3);
 }
 
+TEST_F(ResultScreen, MarkersTypedOnTheKeyboardAreNoCommands) {
+  // Ў ў █ ▄ ▌, as a Belarusian layout types ў or a paste brings them: no F9, F10, F1, F2, F3.
+  testing::FakeSpooler lp{dir.path()};
+  typicalRoad();
+  term.extended(scan::left);
+  run();
+  const ScreenPage before = screenPage(0);
+  resetConsole();
+  term = ScriptedTerminal{};
+  typicalRoad();
+  term.extended(scan::left);
+  for (char marker : {markerF9, markerF10, markerF1, markerF2, markerF3})
+    term.character(static_cast<std::uint8_t>(marker));
+  run();
+  EXPECT_EQ(term.bells(), 5);
+  EXPECT_EQ(screenPage(0), before);  // still the result screen, the minute still moved
+  EXPECT_EQ(lp.runs(), 0);
+}
+
 TEST_F(ResultScreen, ASecondVisitStartsFromAnEvenSplit) {
   typicalRoad();
   keys({scan::left, scan::down});

@@ -172,9 +172,9 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
   ASSERT_TRUE(out.failure.empty()) << "seed " << seed << ", the run's trail is printed above";
   EXPECT_EQ(out.keys, keys);
   if (keys < 20000) return;  // a short run need not reach everything
-  for (auto screen :
-       {Screen::title, Screen::hours, Screen::dripCount, Screen::volume, Screen::wrongInput,
-        Screen::result, Screen::help, Screen::calculator, Screen::blanker})
+  for (auto screen : {Screen::title, Screen::hours, Screen::dripCount, Screen::volume,
+                      Screen::wrongInput, Screen::result, Screen::bedside, Screen::bedsideStart,
+                      Screen::help, Screen::calculator, Screen::blanker})
     EXPECT_GT(out.visits.count(screen), 0u)
         << screenName(screen) << " never visited, seed " << seed;
   // Each accessory from each screen that calls it.
@@ -184,7 +184,8 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
       {Screen::calculator, Screen::help},   {Screen::calculator, Screen::blanker},
       {Screen::blanker, Screen::volume},    {Screen::blanker, Screen::result},
       {Screen::blanker, Screen::help},      {Screen::farewell, Screen::hours},
-      {Screen::wrongInput, Screen::volume},
+      {Screen::wrongInput, Screen::volume}, {Screen::bedside, Screen::result},
+      {Screen::help, Screen::bedside},      {Screen::wrongInput, Screen::bedsideStart},
   };
   for (const auto& [screen, from] : entries)
     EXPECT_GT(out.entries.count({screen, from}), 0u)

@@ -71,9 +71,12 @@ class SoakKeys {
         case Screen::volume:
           return {ext(scan::f10)};
         case Screen::result:
+        case Screen::bedside:
         case Screen::help:
         case Screen::calculator:
           return {ch(keyEsc)};
+        case Screen::bedsideStart:
+          return {ext(scan::f10)};
         default:
           break;
       }
@@ -127,6 +130,12 @@ class SoakKeys {
         break;
       case Screen::result:
         chooseAtResult();
+        break;
+      case Screen::bedside:
+        chooseInBedside();
+        break;
+      case Screen::bedsideStart:
+        chooseAtBedsideStart();
         break;
       case Screen::help:
         chooseInHelp();
@@ -226,11 +235,50 @@ class SoakKeys {
       plan(ext(scan::f3));
     } else if (roll < 775) {
       plan(ext(scan::f9));
+    } else if (roll < 795) {
+      plan(ext(bedsideKey));
     } else if (roll < 870) {
       plan(chance(0.5) ? ext(scan::f10) : ch(keyEsc));
     } else {
       plan(anyKey());
     }
+  }
+
+  static constexpr std::uint8_t bedsideKey = 63, startKey = 62, factorKey = 64;  // F5 F4 F6
+
+  void chooseInBedside() {
+    const int roll = below(100);
+    if (roll < 20)
+      plan(ext(startKey));
+    else if (roll < 40)
+      plan(ext(factorKey));
+    else if (roll < 45)
+      plan(ext(scan::f9));
+    else if (roll < 52)
+      plan(ext(scan::f1));
+    else if (roll < 56)
+      plan(ext(scan::f2));
+    else if (roll < 60)
+      plan(ext(scan::f3));
+    else if (roll < 80)
+      plan(chance(0.5) ? ext(scan::f10) : ch(keyEsc));
+    else
+      plan(anyKey());
+  }
+
+  void chooseAtBedsideStart() {
+    const int roll = below(100);
+    if (roll < 50)
+      planAnswer(number(0, 23) + ":" + std::to_string(below(6)) + std::to_string(below(10)));
+    else if (roll < 70) {
+      static const char* const texts[] = {"24:00", "8:5", "", "abc", "8:60", " 7:30", "12:345"};
+      planAnswer(texts[below(static_cast<int>(std::size(texts)))]);
+    } else if (roll < 80)
+      plan(ext(scan::f10));
+    else if (roll < 90)
+      plan(oneOf({ext(scan::f1), ext(scan::f2), ext(scan::f3)}));
+    else
+      plan(anyKey());
   }
 
   void chooseInHelp() {

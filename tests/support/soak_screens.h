@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/graphics.h"
 #include "console/widgets.h"
+#include "modelling/bedside_panel.h"
 #include "support/scripted_console.h"
 
 namespace korvela::testing {
@@ -21,6 +22,8 @@ enum class Screen {
   wrongInput,
   trapMessage,  // the error trap explains a failure
   result,
+  bedside,       // the bedside panel behind F5 on the result screen
+  bedsideStart,  // its start-time question
   help,
   calculator,
   blanker,
@@ -29,9 +32,9 @@ enum class Screen {
 };
 
 inline const char* screenName(Screen s) {
-  constexpr const char* names[] = {"title",      "hours",       "dripCount", "volume",
-                                   "wrongInput", "trapMessage", "result",    "help",
-                                   "calculator", "blanker",     "farewell",  "unknown"};
+  constexpr const char* names[] = {
+      "title",   "hours",        "dripCount", "volume",     "wrongInput", "trapMessage", "result",
+      "bedside", "bedsideStart", "help",      "calculator", "blanker",    "farewell",    "unknown"};
   return names[static_cast<int>(s)];
 }
 
@@ -48,6 +51,7 @@ inline RowCells rowCells(int row) {
 struct ScreenReference {
   RowCells statusLines[3];  // result, input, help
   RowCells titleFrame[3];   // rows 1-3 of the dialogue's background
+  RowCells bedsideHints;    // row 25 of the bedside panel
 
   static ScreenReference drawn() {
     ScreenReference r;
@@ -73,6 +77,14 @@ struct ScreenReference {
     writeText("СИСТЕМА =КОРВЕЛА="_cp);
     for (int row = 1; row <= 3; ++row)
       r.titleFrame[row - 1] = rowCells(row);
+    InfusionPlan plan;
+    plan.totalHours = 1;
+    plan.dripCount = 2;
+    plan.volume[1] = plan.volume[2] = 100;
+    DripSchedule schedule;
+    splitEvenly(plan, schedule);
+    drawBedsidePanel(plan, schedule);
+    r.bedsideHints = rowCells(25);
     resetConsole();
     return r;
   }
@@ -106,6 +118,11 @@ inline bool onlyStars() {
   return true;
 }
 
+// The bedside panel is under whatever is up: its frame's title stays on row 1.
+inline bool bedsideUnder() {
+  return textAt(1, 26, " У ПОСТЕЛИ: ЧАСЫ, мл/ч, КАПЛИ "_cp);
+}
+
 inline bool titleBarOnRow25() {
   return textAt(25, 5, "Когда прочтете, нажмите любую клавишу !"_cp) &&
          cellAttribute(25, 1) == 0x13;
@@ -119,11 +136,13 @@ inline Screen classify(const ScreenReference& ref) {
   if (calculatorUp()) return Screen::calculator;
   if (titleBarOnRow25()) return Screen::title;
   if (row25 == ref.statusLines[0]) return Screen::result;
+  if (row25 == ref.bedsideHints) return Screen::bedside;
   if (row25 == ref.statusLines[2]) return Screen::help;
   if (row25 == ref.statusLines[1]) {
     if (textAt(6, 12, "Введите суммаpную"_cp)) return Screen::hours;
     if (textAt(6, 12, "Сколько всего"_cp)) return Screen::dripCount;
     if (textAt(6, 12, "Введите объем"_cp)) return Screen::volume;
+    if (textAt(9, 22, "Время начала"_cp)) return Screen::bedsideStart;
     return Screen::unknown;
   }
   if (onlyStars()) return Screen::blanker;
@@ -152,8 +171,9 @@ inline std::string pageFaults(const ScreenReference& ref) {
   bool statusLine = false;
   for (const auto& line : ref.statusLines)
     statusLine = statusLine || row25 == line;
-  if (!statusLine && !titleBarOnRow25() && !onlyStars()) faults += "row 25 unknown; ";
-  if (statusLine) {
+  if (!statusLine && row25 != ref.bedsideHints && !titleBarOnRow25() && !onlyStars())
+    faults += "row 25 unknown; ";
+  if (statusLine && !bedsideUnder()) {
     for (int r = 1; r <= 3; ++r)
       if (rowCells(r) != ref.titleFrame[r - 1])
         faults += "title frame row " + std::to_string(r) + " changed; ";

@@ -246,6 +246,26 @@ TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
   term->restore();
 }
 
+TEST(TerminalColours, WithoutColoursTheSelectedPairAndNeighbouringBarsStandApart) {
+  // The result screen: the pair's numbers yellow on red, the others light cyan on magenta, the
+  // bars blue and cyan on magenta; the blink bit of the backgrounds set.
+  constexpr std::uint8_t pair = 0xCE;
+  constexpr std::uint8_t rest = 0xDB;
+  constexpr std::uint8_t blueBar = 0xD1;
+  constexpr std::uint8_t cyanBar = 0xD3;
+  EXPECT_TRUE(monochromeStyle(pair).reverse);
+  EXPECT_FALSE(monochromeStyle(rest).reverse);
+  EXPECT_NE(monochromeGlyph(U'█', blueBar), monochromeGlyph(U'█', cyanBar));
+  EXPECT_EQ(monochromeGlyph(U'║', blueBar), U'║');
+  // Elsewhere: the key-hint bar (blue) and the boxes (grey, green) stand out from the screens'
+  // black and magenta.
+  EXPECT_TRUE(monochromeStyle(0x1E).reverse && monochromeStyle(0x1E).bold);
+  EXPECT_TRUE(monochromeStyle(0x70).reverse);
+  EXPECT_TRUE(monochromeStyle(0x2F).reverse);
+  EXPECT_FALSE(monochromeStyle(0x0E).reverse);
+  EXPECT_FALSE(monochromeStyle(0x07).bold);
+}
+
 // Curses advances by each glyph's width: a glyph of any other width than one would shift the
 // rest of its row.
 TEST(TerminalGlyphs, EveryGlyphIsOneColumnWideUnderUtf8) {
@@ -287,6 +307,54 @@ TEST_F(NcursesTerminalTest, SmallTerminalShowsOnlyTheNoticeUntilResized) {
   pty.resize(24, 80);
   term->idle(std::chrono::milliseconds(1));
   EXPECT_NE(pty.takeOutput().find("Увеличьте"), std::string::npos);
+  term->restore();
+}
+
+TEST_F(NcursesTerminalTest, KeysTypedBehindTheNoticeAreDroppedWithABell) {
+  Pty pty(20, 60);
+  auto term = openOn(pty);
+  auto page = blankPage();
+  putCell(page, 1, 1, 219, 0x1E);
+  term->present(Frame{page, {}});
+  pty.takeOutput();
+
+  pty.type("\x1b[D\x1b[D\x1b[20~x");  // Left, Left, F9, a character
+  term->idle(std::chrono::milliseconds(200));
+  EXPECT_EQ(term->pollKey(), std::nullopt);
+  EXPECT_NE(pty.takeOutput().find('\a'), std::string::npos);
+
+  pty.resize(25, 80);
+  EXPECT_EQ(term->pollKey(), std::nullopt);  // what was typed behind the notice is gone
+  EXPECT_NE(pty.takeOutput().find("█"), std::string::npos);
+  pty.type("y");
+  EXPECT_EQ(term->waitForKey(), TerminalKey::character('y'));
+  term->restore();
+}
+
+TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAlone) {
+  // LINES and COLUMNS of some other terminal, left in the environment.
+  setenv("LINES", "10", 1);
+  setenv("COLUMNS", "20", 1);
+  {
+    Pty pty;
+    auto term = openOn(pty);
+    auto page = blankPage();
+    putCell(page, 25, 80, 219, 0x07);
+    term->present(Frame{page, {}});
+    const auto out = pty.takeOutput();
+    EXPECT_NE(out.find("█"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Увеличьте"), std::string::npos) << out;
+    term->restore();
+  }
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+
+  Pty pty(25, 14);
+  auto term = openOn(pty);
+  term->present(Frame{blankPage(), {}});
+  const auto out = pty.takeOutput();
+  for (const char* line : {"Увеличьте", "окно", "терминала до", "80×25"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << ": " << out;
   term->restore();
 }
 

@@ -29,8 +29,8 @@ std::string lineText(int n) {
 
 TEST(HelpFile, RecordsOfSixtyNineCharactersAndALineEnd) {
   const auto& shipped = shippedFile();
-  ASSERT_EQ(shipped.size(), 194u * 71u);
-  for (std::size_t r = 0; r < 194; ++r) {
+  ASSERT_EQ(shipped.size(), 242u * 71u);
+  for (std::size_t r = 0; r < 242; ++r) {
     const auto record = std::string_view(shipped).substr(r * 71, 71);
     for (std::size_t i = 0; i < 69; ++i) {
       const auto b = static_cast<unsigned char>(record[i]);
@@ -73,7 +73,8 @@ TEST(HelpFile, TopicsStateTheirBoundsAndTheReminder) {
       {1, 45, {"от 1 до 36 часов"_cp, "F10 - выход из программы"_cp}},
       {46, 90, {"от 2 до 12 капельниц"_cp, "часы x 60 / число капельниц"_cp}},
       {91, 136, {"от 10 до 9999.9 мл"_cp, "объем (мл) / время (мин) x 20"_cp}},
-      {137, 194, {"F9"_cp, "Влево"_cp, "Вправо"_cp, "PgUp"_cp, "Esc, F10"_cp}},
+      {137, 194, {"F9"_cp, "F5"_cp, "Влево"_cp, "Вправо"_cp, "PgUp"_cp, "Esc, F10"_cp}},
+      {195, 242, {"F4"_cp, "F6"_cp, "F9"_cp, "kor_bed_.tmp"_cp, "8:05"_cp, "24 часов"_cp}},
   };
   for (const auto& t : topics) {
     std::string text;

@@ -225,32 +225,46 @@ TEST(KeyDecoder, UnknownAndBrokenSequencesAreConsumedWhole) {
       {"\x1b[1;5\r", {ch(13)}},  // cut off by a control byte
       {"\x1b[1;5\x1b[B", {ext(scan::down)}},
       {"\x1bO\x1b[B", {ext(24), ext(scan::down)}},
+      // mouse reports, OSC and DCS strings
+      {"\x1b[M !!x", {ch('x')}},
+      {"\x1b[M\xff\x1b\x80x", {ch('x')}},
+      {"\x1b]0;title\ax", {ch('x')}},
+      {"\x1b]0;заголовок\ax", {ch('x')}},
+      {"\x1b]11;rgb:ffff/ffff/ffff\x1b\\x", {ch('x')}},
+      {"\x1bP1$r0m\x1b\\x", {ch('x')}},
+      {"\x1b]", {ext(27)}},  // bare: Alt+] and Alt+P
+      {"\x1bP", {ext(25)}},
+      // Broken off by a key no terminal puts there: Alt with ] or P, then typing.
+      {"\x1b]0;t\r", {ext(27), ch('0'), ch(';'), ch('t'), ch(13)}},
+      {"\x1bP4\x1b[A", {ext(25), ch('4'), ext(scan::up)}},
+      {"\x1b]" + std::string(70, '7') + "\r", {ch(13)}},  // too long to be typing
   });
 }
 
 TEST(KeyDecoder, EscIsDecidedByArrivalTimes) {
   const Nanoseconds t0 = milliseconds(1000);
+  const auto delay = defaultEscDelay;
   {
     KeyDecoder d;
     d.feed("\x1b", t0);
     EXPECT_FALSE(d.next());
-    ASSERT_EQ(d.deadline(), t0 + escDelay);
-    d.expire(t0 + escDelay - Nanoseconds{1});
+    ASSERT_EQ(d.deadline(), t0 + delay);
+    d.expire(t0 + delay - Nanoseconds{1});
     EXPECT_FALSE(d.next());
-    d.expire(t0 + escDelay);
+    d.expire(t0 + delay);
     EXPECT_EQ(d.next(), ch(27));
     EXPECT_FALSE(d.deadline());
   }
   {
     KeyDecoder d;  // the next byte within the delay makes an Alt combination
     d.feed("\x1b", t0);
-    d.feed("x", t0 + milliseconds(10));
+    d.feed("x", t0 + delay - milliseconds(1));
     EXPECT_EQ(show(drain(d)), show({ext(45)}));
   }
   {
     KeyDecoder d;  // after the delay it is Esc, then the character
     d.feed("\x1b", t0);
-    d.feed("x", t0 + milliseconds(30));
+    d.feed("x", t0 + delay);
     EXPECT_EQ(show(drain(d)), show({ch(27), ch('x')}));
   }
   {
@@ -263,23 +277,23 @@ TEST(KeyDecoder, EscIsDecidedByArrivalTimes) {
   {
     KeyDecoder d;  // each byte of a late sequence restarts the wait
     d.feed("\x1b", t0);
-    d.feed("[", t0 + milliseconds(20));
-    ASSERT_EQ(d.deadline(), t0 + milliseconds(20) + escDelay);
-    d.feed("A", t0 + milliseconds(40));
+    d.feed("[", t0 + delay - milliseconds(1));
+    ASSERT_EQ(d.deadline(), t0 + delay - milliseconds(1) + delay);
+    d.feed("A", t0 + 2 * delay - milliseconds(2));
     EXPECT_EQ(show(drain(d)), show({ext(scan::up)}));
   }
   {
     KeyDecoder d;  // two Escs in one read
     d.feed("\x1b\x1b", t0);
-    d.expire(t0 + escDelay);
+    d.expire(t0 + delay);
     EXPECT_EQ(show(drain(d)), show({ch(27), ch(27)}));
   }
   {
     KeyDecoder d;  // Esc pressed twice, apart
     d.feed("\x1b", t0);
-    d.feed("\x1b", t0 + milliseconds(100));
+    d.feed("\x1b", t0 + 2 * delay);
     EXPECT_EQ(show(drain(d)), show({ch(27)}));
-    d.expire(t0 + milliseconds(200));
+    d.expire(t0 + 3 * delay);
     EXPECT_EQ(show(drain(d)), show({ch(27)}));
   }
   {
@@ -289,6 +303,86 @@ TEST(KeyDecoder, EscIsDecidedByArrivalTimes) {
     d.feed("\xb9", t0 + std::chrono::seconds(5));
     EXPECT_EQ(show(drain(d)), show({ch(0xA9)}));
   }
+}
+
+TEST(KeyDecoder, TheEscDelayComesFromEscdelayInMilliseconds) {
+  struct DelayCase {
+    const char* value;
+    Nanoseconds delay;
+  };
+  const DelayCase cases[] = {
+      {nullptr, defaultEscDelay}, {"", defaultEscDelay},    {"250", milliseconds(250)},
+      {"0", Nanoseconds{0}},      {"abc", defaultEscDelay}, {"12x", defaultEscDelay},
+      {"-5", defaultEscDelay},    {" 50", defaultEscDelay}, {"99999999999", milliseconds(10000)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? c.value : "unset");
+  EXPECT_GE(defaultEscDelay, milliseconds(50));
+  EXPECT_LE(defaultEscDelay, milliseconds(150));
+
+  KeyDecoder d(milliseconds(400));  // a split that the default would part is one key here
+  d.feed("\x1b", Nanoseconds{0});
+  EXPECT_EQ(d.deadline(), milliseconds(400));
+  d.feed("[D", milliseconds(300));
+  EXPECT_EQ(show(drain(d)), show({ext(scan::left)}));
+}
+
+// The rest of a sequence that comes after its Esc was decided is dropped; bytes that form no
+// sequence after all are typed.
+TEST(KeyDecoder, TheLateRestOfADecidedSequenceIsDropped) {
+  const auto late = defaultEscDelay + milliseconds(300);
+  const auto tooLate = defaultEscDelay + orphanWindow;
+  struct LateCase {
+    std::string_view first;
+    Nanoseconds pause;
+    std::string_view rest;
+    std::vector<TerminalKey> keys;
+  };
+  const LateCase cases[] = {
+      {"\x1b", defaultEscDelay / 5, "[D", {ext(scan::left)}},
+      {"\x1b", late, "[D", {ch(27)}},
+      {"\x1b", late, "[1;5D", {ch(27)}},
+      {"\x1b", late, "OP", {ch(27)}},
+      {"\x1b", late, "[[A", {ch(27)}},
+      {"\x1b\x1b", late, "[D", {ch(27), ch(27)}},
+      {"\x1b[", late, "D", {ext(26)}},  // what had come was Alt+[
+      {"\x1b[1;", late, "5D", {}},
+      {"\x1b[15", late, "~x", {ch('x')}},
+      {"\x1bO", late, "P", {ext(24)}},
+      {"\x1b[M", late, " !!x", {ch('x')}},
+      {"\x1b", late, "[M !!x", {ch(27), ch('x')}},
+      {"\x1b", late, "]11;rgb:0000/0000/0000\a", {ch(27)}},
+      {"\x1b]11;rgb:", late, "0000/0000/0000\x1b\\x", {ch('x')}},
+      {"\x1b", late, "P1$r0m\x1b\\", {ch(27)}},
+      // No sequence after all: typed as it came.
+      {"\x1b", late, "x", {ch(27), ch('x')}},
+      {"\x1b", late, "[25\r", {ch(27), ch('['), ch('2'), ch('5'), ch(13)}},
+      {"\x1b[", late, "25\r", {ext(26), ch('2'), ch('5'), ch(13)}},
+      {"\x1b", late, "[1\x1b[B", {ch(27), ch('['), ch('1'), ext(scan::down)}},
+      {"\x1b", late, "]0;й\r", {ch(27), ch(']'), ch('0'), ch(';'), ch(0xA9), ch(13)}},
+      {"\x1b", late, "]0;t\x1b[A", {ch(27), ch(']'), ch('0'), ch(';'), ch('t'), ext(scan::up)}},
+      {"\x1b", late, "[", {ch(27), ch('[')}},  // and then nothing more
+      {"\x1b", tooLate, "[D", {ch(27), ch('['), ch('D')}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    const Nanoseconds t0 = milliseconds(1000);
+    d.feed(c.first, t0);
+    d.feed(c.rest, t0 + c.pause);
+    d.expire(t0 + c.pause + std::chrono::seconds(5));
+    EXPECT_FALSE(d.deadline());
+    EXPECT_EQ(show(drain(d)), show(c.keys))
+        << testing::PrintToString(c.first) << " then " << testing::PrintToString(c.rest);
+  }
+
+  KeyDecoder d;  // a rest too long for any sequence is typed
+  d.feed("\x1b", Nanoseconds{0});
+  d.feed("]" + std::string(100, '7') + "\a", late);
+  const auto keys = drain(d);
+  ASSERT_EQ(keys.size(), 103u);
+  EXPECT_EQ(keys[1], ch(']'));
+  EXPECT_EQ(keys[101], ch('7'));
+  EXPECT_EQ(keys[102], ch(7));
 }
 
 TEST(KeyDecoder, AFloodOfInputKeepsABoundedQueue) {

@@ -109,11 +109,19 @@ TEST_F(Keyboard, PollKeys) {
       {"negative cycles", -3, {x}, 0ns, 0, 1, 0ns},
       {"F3, bound before to its marker and Enter", 50, {f3}, 0ns, 2, 0, 0ns},
       {"a character", 50, {x}, 0ns, 1, 0, 0ns},
+      {"F3's marker typed, not F3", 50, {TerminalKey::character(markerF3)}, 0ns, 1, 0, 0ns},
       {"an extended key", 50, {TerminalKey::extended(scan::left)}, 0ns, 1, 0, 0ns},
       {"an unbound function key", 50, {TerminalKey::extended(fKey(2))}, 0ns, 1, 0, 0ns},
       {"no key at all", 10, {}, 0ns, 0, 0, 10 * pollCycle},
       {"a key later than all cycles", 10, {x}, 1s, 0, 1, 10 * pollCycle},
       {"a key that cuts the pause short", 10, {x}, 2 * pollCycle + 1ms, 1, 0, 2 * pollCycle + 1ms},
+      {"a key as the pause ends is the next pause's",
+       10,
+       {x},
+       10 * pollCycle,
+       0,
+       1,
+       10 * pollCycle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -64,7 +64,7 @@ TEST_F(LineEditor, KeyScripts) {
   const Case cases[] = {
       {"typing", text("hello") + enter, "hello"},
       {"nothing", enter, ""},
-      {"markers are printable", text("\xdb\xdc\xdd\xf6\xf7") + enter, "\xdb\xdc\xdd\xf6\xf7"},
+      {"typed markers are refused", text("1\xdb\xdc\xdd\xf6\xf7") + text("2") + enter, "12", 5},
       {"overwrite replaces", text("abc") + key(scan::home) + text("XY") + enter, "XYc"},
       {"overwrite runs on past the end", text("abc") + key(scan::left) + text("XYZ") + enter,
        "abXYZ"},
@@ -136,6 +136,14 @@ TEST_F(LineEditor, KeyScripts) {
     EXPECT_EQ(script.keysLeft(), 0u);
   }
   attachTerminal(term);
+}
+
+TEST_F(LineEditor, MarkersFromTheirFunctionKeysArePrintable) {
+  for (int f : {1, 2, 3, 9, 10})
+    bindFunctionKey(f, std::string(1, "\xdb\xdc\xdd\0\0\0\0\0\xf6\xf7"[f - 1]));
+  EXPECT_EQ(run(key(scan::f1) + key(scan::f2) + key(scan::f3) + key(scan::f9) + key(f10) + enter),
+            "\xdb\xdc\xdd\xf6\xf7");
+  EXPECT_EQ(term.bells(), 0);
 }
 
 TEST_F(LineEditor, BoundF10EndsTheLineWithItsMarker) {

@@ -26,3 +26,26 @@ constexpr CellColours cellColours(std::uint8_t attribute, int terminalColours) {
 }
 
 }  // namespace korvela
+
+namespace korvela {
+
+// A terminal without colours has reverse and bold. The two backgrounds the screens are laid on,
+// black and magenta, stay plain; any other background marks something on them (a bar, a box,
+// the selected drips) and shows reversed. A bright foreground is bold.
+struct MonochromeStyle {
+  bool reverse;
+  bool bold;
+};
+constexpr MonochromeStyle monochromeStyle(std::uint8_t attribute) {
+  const int bg = (attribute >> 4) & 7;
+  return {bg != 0 && bg != 5, (attribute & 8) != 0};
+}
+
+// Without colours a full block shows the lightness of its colour: the colours without green in
+// them (black, blue, red, magenta) are the dark ones and show the dark shade, so that
+// neighbouring bars of blue and cyan stay apart.
+constexpr char32_t monochromeGlyph(char32_t glyph, std::uint8_t attribute) {
+  return glyph == U'█' && (attribute & 2) == 0 ? U'▓' : glyph;
+}
+
+}  // namespace korvela

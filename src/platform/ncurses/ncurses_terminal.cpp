@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +30,8 @@
 #include "platform/ncurses/stderr_hold.h"
 #include "platform/ncurses/terminal_rescue.h"
 #include "platform/ncurses/terminfo_check.h"
+#include "platform/size_notice.h"
+#include "platform/terminfo_padding.h"
 
 // Last: curses defines function-like macros (erase, clear, move, refresh ...).
 #define _XOPEN_SOURCE_EXTENDED 1
@@ -39,8 +40,6 @@
 namespace korvela {
 
 namespace {
-
-constexpr wchar_t tooSmallNotice[] = L"Увеличьте окно терминала до 80×25";
 
 // A poll timeout in whole milliseconds, rounded up so that a wait never ends just short of its
 // moment and spins on the remainder.
@@ -121,15 +120,23 @@ class CursesTerminal final : public NcursesTerminal {
 
   void setUpCursorShapes(const char* termName);
   std::string resetSequence() const;
+  // The size as the terminal reports it, where it reports one.
+  void takeSizeFromTerminal();
   const CellStyle& styleOf(std::uint8_t attribute);
   void drawCell(int index);
   void paint();
   void showNotice();
   bool tooSmall() const { return LINES < screenRows || COLS < screenColumns; }
   void applyCursor();
-  void handleResize();
+  // Resizes and continues after a stop, as the signal handlers reported them.
+  void handleWakeUps();
+  void resize();
+  void resume();
+  // Keys typed while the notice hides the screen act on nothing the user can see: dropped.
+  void dropKeysBehindNotice();
   void readInput();
-  // Waits until a key is decoded (when `forKeys`) or `until` passes; resizes repaint meanwhile.
+  // Waits until a key is decoded (when `forKeys`) or `until` passes; resizes and continues
+  // repaint meanwhile.
   void wait(std::optional<Nanoseconds> until, bool forKeys);
   void undo();
 
@@ -140,6 +147,7 @@ class CursesTerminal final : public NcursesTerminal {
   FILE* outFile_ = nullptr;
   FILE* inFile_ = nullptr;
   rescue::SavedModes modes_[2]{};
+  termios programModes_[2]{};
   int modeCount_ = 0;
   std::string savedLocale_;
   bool up_ = false;
@@ -156,13 +164,14 @@ class CursesTerminal final : public NcursesTerminal {
   bool noticeShown_ = false;
   int visibility_ = -1;  // as last given to curs_set
   std::optional<CursorShape> shapeSent_;
+  bool shapeChanged_ = false;  // the user's own shape is to be put back
   std::string underlineShape_;
   std::string blockShape_;
   std::string shapeReset_;
 };
 
 CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
-    : inFd_(inputFd), outFd_(outputFd) {
+    : inFd_(inputFd), outFd_(outputFd), decoder_(escDelayFrom(std::getenv("ESCDELAY"))) {
   const char* locale = std::setlocale(LC_CTYPE, nullptr);
   savedLocale_ = locale ? locale : "C";
   if (!chooseUtf8Locale()) {
@@ -184,6 +193,10 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
   if (sameDevice(2, outFd_)) stderrhold::hold();
 
   use_extended_names(TRUE);
+  // The size comes from the terminal alone: LINES and COLUMNS left in the environment by a
+  // shell of another size would keep the notice up in a large window for good.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   const int outCopy = dup(outFd_);
   const int inCopy = dup(inFd_);
   outFile_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
@@ -212,6 +225,8 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
     colours_ = COLORS;
   }
   setUpCursorShapes(termName);
+  for (int i = 0; i < modeCount_; ++i)
+    tcgetattr(modes_[i].fd, &programModes_[i]);
   rescue::setResetSequence(resetSequence());
   rescue::setActive(true);
   up_ = true;
@@ -228,19 +243,20 @@ void CursesTerminal::setUpCursorShapes(const char* termName) {
   }
   const auto set = capability("Ss");
   if (set.empty()) return;  // curs_set's normal and very visible cursors stand in
-  underlineShape_ = withParameters(set, 3);
-  blockShape_ = withParameters(set, 1);
-  shapeReset_ = capability("Se");
-  if (shapeReset_.empty()) shapeReset_ = withParameters(set, 0);
+  underlineShape_ = withoutPadding(withParameters(set, 3));
+  blockShape_ = withoutPadding(withParameters(set, 1));
+  shapeReset_ = withoutPadding(capability("Se"));
+  if (shapeReset_.empty()) shapeReset_ = withoutPadding(withParameters(set, 0));
 }
 
-// What the signal handler writes: attributes off, the cursor back, the user's screen back.
+// What the signal handler writes: attributes off, the cursor back, the user's screen back. It
+// goes out with write(), so without the padding only tputs would turn into a delay.
 std::string CursesTerminal::resetSequence() const {
   // The shape is put back only once it was changed: the user's own may differ from Se's.
-  std::string s = capability("sgr0") + (shapeSent_ ? shapeReset_ : "") + capability("cnorm");
+  std::string s = capability("sgr0") + (shapeChanged_ ? shapeReset_ : "") + capability("cnorm");
   const auto leave = capability("rmcup");
-  if (!leave.empty()) return s + leave;
-  return s + withParameters(capability("cup"), LINES - 1, 0) + "\r\n";
+  if (!leave.empty()) return withoutPadding(s + leave);
+  return withoutPadding(s + withParameters(capability("cup"), LINES - 1, 0) + "\r\n");
 }
 
 void CursesTerminal::undo() {
@@ -264,7 +280,7 @@ void CursesTerminal::restore() {
   rescue::SignalBlock block;  // a signal now is handled once the terminal is back
   up_ = false;
   rescue::setActive(false);
-  if (shapeSent_) writeAll(outFd_, shapeReset_);
+  if (shapeChanged_) writeAll(outFd_, shapeReset_);
   undo();
 }
 
@@ -278,8 +294,8 @@ const CursesTerminal::CellStyle& CursesTerminal::styleOf(std::uint8_t attribute)
     s.pair = static_cast<short>(pair > 0 ? pair : 0);
     s.attributes = c.bold ? A_BOLD : A_NORMAL;
   } else {
-    // No colours: light on dark stays plain, a coloured background shows reversed.
-    s.attributes = ((attribute & 0x70) ? A_REVERSE : A_NORMAL) | ((attribute & 8) ? A_BOLD : 0);
+    const auto mono = monochromeStyle(attribute);
+    s.attributes = (mono.reverse ? A_REVERSE : A_NORMAL) | (mono.bold ? A_BOLD : A_NORMAL);
   }
   style = s;
   return *style;
@@ -288,7 +304,8 @@ const CursesTerminal::CellStyle& CursesTerminal::styleOf(std::uint8_t attribute)
 void CursesTerminal::drawCell(int index) {
   const auto& cell = (*wanted_)[static_cast<std::size_t>(index)];
   const auto& style = styleOf(cell.attribute);
-  const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+  const char32_t glyph = colours_ >= 8 ? cell.glyph : monochromeGlyph(cell.glyph, cell.attribute);
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   cchar_t drawn;
   setcchar(&drawn, text, style.attributes, style.pair, nullptr);
   // At the bottom-right cell this reports ERR, the cursor having nowhere to go; it is drawn.
@@ -328,9 +345,11 @@ void CursesTerminal::paint() {
   const auto& c = wantedCursor_;
   if (c.visible && !underlineShape_.empty() && shapeSent_ != c.shape) {
     writeAll(outFd_, c.shape == CursorShape::halfBlock ? blockShape_ : underlineShape_);
-    const bool first = !shapeSent_;
     shapeSent_ = c.shape;
-    if (first) rescue::setResetSequence(resetSequence());
+    if (!shapeChanged_) {
+      shapeChanged_ = true;
+      rescue::setResetSequence(resetSequence());
+    }
   }
   shown_ = wanted_;
   shownCursor_ = wantedCursor_;
@@ -343,9 +362,13 @@ void CursesTerminal::showNotice() {
     visibility_ = 0;
   }
   leaveok(stdscr, TRUE);
-  const int length = static_cast<int>(std::wcslen(tooSmallNotice));
-  const int column = std::max(0, (COLS - length) / 2);
-  mvaddnwstr(LINES / 2, column, tooSmallNotice, COLS - column);
+  const auto lines = sizeNoticeLines(COLS, LINES);
+  const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int length = static_cast<int>(lines[i].size());
+    mvaddnwstr(top + static_cast<int>(i), std::max(0, (COLS - length) / 2), lines[i].c_str(),
+               length);
+  }
   refresh();
   noticeShown_ = true;
   shown_.reset();
@@ -353,23 +376,53 @@ void CursesTerminal::showNotice() {
 
 void CursesTerminal::present(const Frame& frame) {
   if (!up_) return;
-  handleResize();
+  handleWakeUps();
   wanted_ = frame.graphics ? brailleCells(*frame.graphics) : textCells(frame.text);
   wantedCursor_ = frame.cursor;
   if (frame.graphics) wantedCursor_.visible = false;
   paint();
 }
 
-void CursesTerminal::handleResize() {
-  if (!rescue::takeResize()) return;
+void CursesTerminal::takeSizeFromTerminal() {
   winsize size{};
-  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resize_term(size.ws_row, size.ws_col);
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) resize_term(size.ws_row, size.ws_col);
+}
+
+void CursesTerminal::handleWakeUps() {
+  const auto w = rescue::takeWakeUps();
+  if (w.continued)
+    resume();
+  else if (w.resized)
+    resize();
+}
+
+void CursesTerminal::resize() {
+  takeSizeFromTerminal();
   clearok(curscr, TRUE);  // the terminal may have rearranged what it showed
   shown_.reset();
   noticeShown_ = false;
   rescue::setResetSequence(resetSequence());
   paint();
+}
+
+// After a stop the shell had the terminal: its modes, perhaps its screen and another size.
+// Curses is told the screen was left, so that its next refresh takes the terminal on again
+// (the program's modes, the alternate screen, the cursor) and draws everything anew.
+void CursesTerminal::resume() {
+  endwin();
+  for (int i = 0; i < modeCount_; ++i)
+    tcsetattr(modes_[i].fd, TCSADRAIN, &programModes_[i]);
+  shapeSent_.reset();
+  resize();
+  if (!wanted_) refresh();
+}
+
+void CursesTerminal::dropKeysBehindNotice() {
+  if (!tooSmall() || !decoder_.hasKey()) return;
+  while (decoder_.next()) {
+  }
+  beep();
 }
 
 void CursesTerminal::readInput() {
@@ -388,17 +441,18 @@ void CursesTerminal::readInput() {
 
 void CursesTerminal::wait(std::optional<Nanoseconds> until, bool forKeys) {
   for (;;) {
-    handleResize();
+    handleWakeUps();
     const auto t = now();
     if (forKeys) {
       decoder_.expire(t);
+      dropKeysBehindNotice();
       if (decoder_.hasKey()) return;
     }
     if (until && t >= *until) return;
     auto wake = until;
     if (const auto due = decoder_.deadline(); forKeys && due)
       wake = wake ? std::min(*wake, *due) : *due;
-    pollfd fds[2] = {{rescue::resizeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
+    pollfd fds[2] = {{rescue::wakeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
     const int timeout = wake ? pollMilliseconds(*wake - t) : -1;
     const int ready = poll(fds, forKeys ? 2 : 1, timeout);
     if (ready < 0) {
@@ -414,7 +468,7 @@ void CursesTerminal::wait(std::optional<Nanoseconds> until, bool forKeys) {
 
 std::optional<TerminalKey> CursesTerminal::pollKey() {
   if (!up_) throw TerminalLost();
-  handleResize();
+  handleWakeUps();
   if (!decoder_.hasKey()) {
     pollfd input{inFd_, POLLIN, 0};
     if (poll(&input, 1, 0) > 0) {
@@ -423,6 +477,7 @@ std::optional<TerminalKey> CursesTerminal::pollKey() {
     }
     decoder_.expire(now());
   }
+  dropKeysBehindNotice();
   return decoder_.next();
 }
 

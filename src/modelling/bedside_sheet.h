@@ -1,0 +1,21 @@
+// The bedside sheet: the panel's figures on paper, with the level marks of every bottle and
+// lines to sign, printed the way the report is.
+#pragma once
+
+#include <string>
+
+#include "modelling/bedside_panel.h"
+#include "modelling/plan.h"
+#include "modelling/schedule.h"
+
+namespace korvela {
+
+inline constexpr char bedsideSheetName[] = "kor_bed_.tmp";
+
+// The sheet's CP866 text for the settings; lines end with CR LF.
+std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
+                             const BedsideSettings& settings);
+// The waiting box, the sheet put on disk as kor_bed_.tmp and handed to the printer.
+void printBedsideSheet(const InfusionPlan& plan, const DripSchedule& schedule);
+
+}  // namespace korvela

@@ -1,0 +1,106 @@
+#include "modelling/bedside_text.h"
+
+#include <algorithm>
+
+#include "console/cp866.h"
+#include "console/numbers.h"
+#include "console/strings.h"
+
+namespace korvela {
+
+namespace {
+
+std::string twoDigits(int n) {
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
+
+// A whole number as its digits, no sign position.
+std::string digits(long long n) {
+  return std::to_string(n);
+}
+
+}  // namespace
+
+std::string figureText(std::string_view picture, double value) {
+  const std::string text = pictureText(picture, value);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+std::string clockText(ClockTime time) {
+  std::string text = twoDigits(time.hour) + ":" + twoDigits(time.minute);
+  if (time.day > 0) text += " +" + digits(time.day);
+  return text;
+}
+
+std::string spanText(const BedsideDrip& drip) {
+  return clockText(drip.start()) + " - " + clockText(drip.end());
+}
+
+std::string dateText(CalendarDate date) {
+  return twoDigits(date.day) + "." + twoDigits(date.month) + "." + digits(date.year);
+}
+
+std::string factorText(int factor) {
+  return joined({"при "_cp, digits(factor), " кап/мл"_cp});
+}
+
+std::string dripListText(const std::vector<int>& drips, int dripCount) {
+  if (static_cast<int>(drips.size()) == dripCount && dripCount > 1)
+    return joined({"все капельницы"_cp});
+  std::string text = joined({"№"_cp});
+  for (std::size_t i = 0; i < drips.size(); ++i)
+    text += (i == 0 ? " " : ", ") + digits(drips[i]);
+  return text;
+}
+
+std::string_view warningText(BedsideWarning warning) {
+  switch (warning) {
+    case BedsideWarning::longerThanADay:
+      return "Висит дольше 24 час.: смените систему"_cp;
+    case BedsideWarning::stopped:
+      return "0 кап/мин: капельница не пойдет"_cp;
+    case BedsideWarning::tooSlowToCount:
+      return "Меньше 3 кап/мин: лучше насос-дозатор"_cp;
+    case BedsideWarning::fast:
+      return "Больше 200 мл/ч, проверьте назначение"_cp;
+  }
+  return {};
+}
+
+std::vector<std::string> warningLines(const BedsideFigures& figures) {
+  std::vector<std::string> lines;
+  const int count = static_cast<int>(figures.drips.size());
+  for (auto warning : bedsideWarnings) {
+    const auto drips = figures.dripsWarned(warning);
+    if (!drips.empty())
+      lines.push_back(joined({warningText(warning), ": ", dripListText(drips, count)}));
+  }
+  return lines;
+}
+
+std::string wholeDropCheckText(const BedsideFigures& figures) {
+  const auto difference = figures.endDifference();
+  if (!difference) return joined({"При целых каплях: капельница при 0 кап/мин не пойдет."_cp});
+  const std::string planned = clockText(figures.plannedEnd());
+  const std::string real = clockText(clockTimeAt(*figures.wholeRateEndMinutes));
+  if (*difference == 0) return joined({"При целых каплях конец в "_cp, real, ", как по плану."_cp});
+  const long long early = -*difference;
+  return joined({"При целых каплях конец в "_cp, real, " вместо "_cp, planned, ": на "_cp,
+                 digits(early > 0 ? early : -early), " мин "_cp,
+                 early > 0 ? "раньше."_cp : "позже."_cp});
+}
+
+std::vector<std::string> wholeRateMinutesLines(const BedsideFigures& figures, int perLine) {
+  const std::string_view label = "Идут, мин:"_cp;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < figures.drips.size(); ++i) {
+    if (i % static_cast<std::size_t>(perLine) == 0)
+      lines.push_back(i == 0 ? std::string(label) : std::string(label.size(), ' '));
+    const auto& real = figures.drips[i].wholeRateMinutes;
+    lines.back() += joined({" ", pictureText("##", static_cast<float>(i + 1)), ") ",
+                            real ? pictureText("####.#", *real) : std::string("    --")});
+  }
+  return lines;
+}
+
+}  // namespace korvela

@@ -1,0 +1,13 @@
+// The notice a terminal smaller than the screen shows instead of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvela {
+
+// The notice folded at its blanks onto as many lines as `columns` needs, or, where that does
+// not fit in `rows` by `columns`, the size alone, cut to the width if it must be.
+std::vector<std::wstring> sizeNoticeLines(int columns, int rows);
+
+}  // namespace korvela

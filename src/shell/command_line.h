@@ -1,0 +1,34 @@
+// The command line of an installed program: --help and --version, GNU fashion, read before the
+// terminal is taken on. No argument at all means the program as it always runs.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvela {
+
+// What a program says about itself.
+struct ProgramAbout {
+  std::string_view name;  // as typed to start it
+  std::string version;    // the whole --version text
+  std::string help;       // the whole --help text
+};
+
+enum class CommandLineAction { run, answer, refuse };
+
+struct CommandLineOutcome {
+  CommandLineAction action = CommandLineAction::run;
+  std::string text;  // answer: for standard output; refuse: one line for standard error
+  int status = 0;    // the exit status when the program does not run
+};
+
+// `arguments` without the program's own name.
+CommandLineOutcome readCommandLine(std::span<const char* const> arguments,
+                                   const ProgramAbout& about);
+
+// `text` with every byte that could steer a terminal (control characters, the C1 set, broken
+// UTF-8) shown as '?': what the user typed is echoed, never obeyed.
+std::string printableText(std::string_view text);
+
+}  // namespace korvela
