@@ -57,6 +57,34 @@ constexpr std::string_view helpAfterFiles =
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или потерянный терминал\n"
     "  2  неизвестный параметр или непригодный терминал\n";
 
+// The window program: what differs from the terminal program, and where the rest is said.
+constexpr std::string_view windowHelp =
+    "Использование: korvela-window [--help | --version]\n"
+    "\n"
+    "КОРВЕЛА в собственном окне: та же программа, что korvela (план внутривенной\n"
+    "инфузии, которую вводят несколькими капельницами одну за другой), со шрифтом\n"
+    "и цветами текстового режима 80×25 и звуковыми сигналами.\n"
+    "Цифры — подспорье для планирования: сверяйте их с назначением врача.\n"
+    "\n"
+    "Параметры:\n"
+    "  --help     эта справка\n"
+    "  --version  версия и лицензия\n"
+    "Без параметров программа открывает окно с титульным экраном.\n"
+    "\n"
+    "Окно 640×400; растянутое — в целое число раз, по центру на черном;\n"
+    "Alt+Enter — во весь экран и обратно. Клавиши, файлы в текущей папке и печать\n"
+    "те же, что у korvela (korvela --help).\n"
+    "\n"
+    "Окружение:\n"
+    "  DISPLAY, WAYLAND_DISPLAY  дисплей для окна (X11 или Wayland)\n"
+    "  SDL_AUDIODRIVER           звуковой драйвер SDL (без него — первый рабочий)\n"
+    "  PRINTER, LPDEST           принтер для отчета, как у korvela\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  выход по F10 на первом вопросе\n"
+    "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
+    "  2  неизвестный параметр или нет дисплея для окна\n";
+
 }  // namespace
 
 std::string versionText(std::string_view programName) {
@@ -69,6 +97,14 @@ ProgramAbout terminalProgramAbout() {
   return {"korvela", versionText("korvela"),
           std::string(helpBeforeFiles) + "                " + build::installedHelpFile + "\n" +
               std::string(helpAfterFiles)};
+}
+
+}  // namespace korvela
+
+namespace korvela {
+
+ProgramAbout windowProgramAbout() {
+  return {"korvela-window", versionText("korvela-window"), std::string(windowHelp)};
 }
 
 }  // namespace korvela

@@ -1,4 +1,4 @@
-// What the terminal program says of itself for --version and --help.
+// What the terminal program and the window program say of themselves for --version and --help.
 #pragma once
 
 #include <string>
@@ -10,5 +10,6 @@ namespace korvela {
 // The --version text of a program of this project: its name and version, then its licence.
 std::string versionText(std::string_view programName);
 ProgramAbout terminalProgramAbout();
+ProgramAbout windowProgramAbout();
 
 }  // namespace korvela

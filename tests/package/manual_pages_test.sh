@@ -42,4 +42,7 @@ render "$source_dir/docs/man/korvela.1" C
 check "$source_dir/docs/man/ru/korvela.1" C.UTF-8 ИМЯ СИНТАКСИС ОПИСАНИЕ ПАРАМЕТРЫ ФАЙЛЫ \
   ОКРУЖЕНИЕ "КОД ЗАВЕРШЕНИЯ" ПРИМЕР ЗАМЕЧАНИЯ
 grep -q "сверяйте их с назначением врача" "$out/text" || fail "Russian page: no planning-aid note"
+# The window program's page, which leaves the program itself to korvela(1).
+render "$source_dir/docs/man/korvela-window.1" C
+grep -q "korvela $version" "$out/text" || fail "the window's page does not name korvela $version"
 echo ok

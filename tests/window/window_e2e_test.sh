@@ -16,6 +16,9 @@ if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
   for tool in xvfb-run xauth xdotool import compare convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
+  # Options are answered before any display is looked for.
+  version=$(env -u DISPLAY "$window" --version | head -1)
+  [[ $version == "korvela-window "* ]] || { echo "FAIL: --version said: $version"; exit 1; }
   # No display at all: one line and status 2.
   err=$(mktemp)
   status=0
