@@ -45,4 +45,6 @@ grep -q "сверяйте их с назначением врача" "$out/text"
 # The window program's page, which leaves the program itself to korvela(1).
 render "$source_dir/docs/man/korvela-window.1" C
 grep -q "korvela $version" "$out/text" || fail "the window's page does not name korvela $version"
+render "$source_dir/docs/man/ru/korvela-window.1" C.UTF-8
+grep -q "сверяйте их с назначением врача" "$out/text" || fail "the window's Russian page: no note"
 echo ok
