@@ -79,8 +79,17 @@ if(TARGET korvela-window)
     install(FILES ${KORVELA_INSTALL_STAGE}/man/ru/korvela-window.1.gz
       DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 COMPONENT window)
   endif()
-  # Every Debian package has a folder of its own with its copyright file and change log.
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${KORVELA_INSTALL_STAGE}/doc/changelog.gz
+  # Every Debian package has a folder of its own with its copyright file and change log; the
+  # window's copyright file adds the notice of the font its glyph table comes from.
+  set(window_copyright ${KORVELA_INSTALL_STAGE}/doc/window/copyright)
+  add_custom_command(OUTPUT ${window_copyright}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVELA_INSTALL_STAGE}/doc/window
+    COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_SOURCE_DIR}/packaging/copyright
+      ${CMAKE_SOURCE_DIR}/packaging/copyright-font > ${window_copyright}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/packaging/copyright-font
+    COMMENT "Copyright file of the window package")
+  list(APPEND KORVELA_COMPRESSED_FILES ${window_copyright})
+  install(FILES ${window_copyright} ${KORVELA_INSTALL_STAGE}/doc/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvela-window COMPONENT window)
   if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela-window)
     install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela-window

@@ -39,7 +39,9 @@ prescription.")
 if(TARGET korvela-window)
   list(APPEND CPACK_COMPONENTS_ALL window)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME korvela-window)
-  # SDL's run-time library comes in through dpkg-shlibdeps; printing, as for the terminal one.
+  # The help text it reads is the one the terminal program's package installs; SDL's run-time
+  # library comes in through dpkg-shlibdeps; printing, as for the terminal one.
+  set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "korvela (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS cups-client)
   set(CPACK_DEBIAN_WINDOW_DESCRIPTION
     "planner of an infusion given as several drips, in a window of its own
