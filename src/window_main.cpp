@@ -9,17 +9,7 @@
 int main(int argc, char** argv) {
   using namespace korvela;
   // Options are answered before any display is touched, so they work anywhere.
-  const auto options = readCommandLine(
-      std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)),
-      windowProgramAbout());
-  if (options.action == CommandLineAction::answer) {
-    std::fputs(options.text.c_str(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? options.status : 1;
-  }
-  if (options.action == CommandLineAction::refuse) {
-    std::fprintf(stderr, "%s\n", options.text.c_str());
-    return options.status;
-  }
+  if (const auto status = answerCommandLine(argc, argv, windowProgramAbout())) return *status;
   std::unique_ptr<WindowTerminal> window;
   try {
     window = WindowTerminal::open();
