@@ -1,9 +1,9 @@
 // KORVELA: planning an intravenous infusion given as several drips one after another.
 #include <cstdio>
 
+#include "command_line_answer.h"
 #include "platform/ncurses/ncurses_terminal.h"
 #include "shell/about.h"
-#include "shell/command_line.h"
 #include "shell/program_run.h"
 
 int main(int argc, char** argv) {

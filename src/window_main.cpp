@@ -1,9 +1,9 @@
 // KORVELA in a window of its own: the same program, on the window backend.
 #include <cstdio>
 
+#include "command_line_answer.h"
 #include "platform/window/window_terminal.h"
 #include "shell/about.h"
-#include "shell/command_line.h"
 #include "shell/program_run.h"
 
 int main(int argc, char** argv) {

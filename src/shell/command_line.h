@@ -2,7 +2,6 @@
 // terminal is taken on. No argument at all means the program as it always runs.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,11 +26,6 @@ struct CommandLineOutcome {
 // `arguments` without the program's own name.
 CommandLineOutcome readCommandLine(std::span<const char* const> arguments,
                                    const ProgramAbout& about);
-
-// Reads the command line of `main` and, when it asks for an answer or is refused, writes the
-// answer to standard output or the refusal to standard error: the status to end with then, none
-// when the program is to run.
-std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about);
 
 // `text` with every byte that could steer a terminal (control characters, the C1 set, broken
 // UTF-8) shown as '?': what the user typed is echoed, never obeyed.

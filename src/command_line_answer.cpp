@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "command_line_answer.h"
 
-#include "shell/command_line.h"
+#include <cstdio>
 
 namespace korvela {
 
