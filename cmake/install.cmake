@@ -48,7 +48,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela)
 endif()
 
 # The window program, when this tree builds it: the executable, its desktop entry, and its icon
-# drawn from the program's own title screen by the picture tool, at 48 and 256 pixels. Its
+# drawn from the program's own result screen by the picture tool, at 48 and 256 pixels. Its
 # manual page and the console font's notice in its copyright file come with it.
 if(TARGET korvela-window)
   install(TARGETS korvela-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT window)

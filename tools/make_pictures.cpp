@@ -2,7 +2,7 @@
 // drawn by the window's raster into PNG files.
 //
 //   make_pictures HELP_FILE OUTPUT_DIR         title, result, help, calculator, farewell .png
-//   make_pictures HELP_FILE --icon SIZE FILE   the title screen as a SIZE by SIZE icon
+//   make_pictures HELP_FILE --icon SIZE FILE   the result screen as a SIZE by SIZE icon
 //   make_pictures HELP_FILE --keys SCRIPT FILE [--cursor-off]
 //                  the screen after the keys of SCRIPT (see pictures/key_script.h), the cursor
 //                  in its on half of the blink unless --cursor-off
@@ -74,11 +74,11 @@ int main(int argc, char** argv) {
     if (mode == "--icon") {
       if (argc != 5) return usage();
       const int size = std::atoi(argv[3]);
-      if (size < 16 || size > 512) {
-        std::cerr << "make_pictures: an icon is 16 to 512 pixels\n";
+      if (size < 16 || size > 400) {
+        std::cerr << "make_pictures: an icon is 16 to 400 pixels\n";
         return 2;
       }
-      const auto icon = squareIcon(playJourney(Journey::title, helpFile), size);
+      const auto icon = squareIcon(playJourney(Journey::typicalResult, helpFile), size);
       return writeOrSay(argv[4], encodePng(icon, size, size, true)) ? 0 : 1;
     }
     if (mode == "--keys") {

@@ -75,29 +75,32 @@ TEST(Png, ImagesComeBackPixelForPixel) {
   EXPECT_THROW(encodePng(one, 3, 2), std::invalid_argument);
 }
 
-TEST(Icon, TheTitleShrinksIntoASquareBetweenClearBands) {
+TEST(Icon, TheMiddleSquareOfTheScreenShrinksWithEveryPixelAveraged) {
+  // Blue, with the 120 columns on either side of the middle square white (they must not show),
+  // and a red top row of cells: 16 of the square's 400 pixel rows.
   std::vector<std::uint32_t> raster(rasterWidth * rasterHeight, 0x0000AA);
-  for (int x = 0; x < rasterWidth; ++x)  // a white top row of cells: 16 of 400 pixel rows
-    for (int y = 0; y < glyphHeight; ++y)
-      raster[static_cast<std::size_t>(y * rasterWidth + x)] = 0xFFFFFF;
+  for (int y = 0; y < rasterHeight; ++y)
+    for (int x = 0; x < rasterWidth; ++x) {
+      const bool outside = x < 120 || x >= 520;
+      if (outside)
+        raster[static_cast<std::size_t>(y * rasterWidth + x)] = 0xFFFFFF;
+      else if (y < glyphHeight)
+        raster[static_cast<std::size_t>(y * rasterWidth + x)] = 0xAA0000;
+    }
   for (int size : {48, 256}) {
     const auto icon = squareIcon(raster, size);
     ASSERT_EQ(icon.size(), static_cast<std::size_t>(size * size));
-    const int height = size * rasterHeight / rasterWidth, top = (size - height) / 2;
-    for (int y = 0; y < size; ++y) {
-      const std::uint32_t p = icon[static_cast<std::size_t>(y * size + size / 2)];
-      if (y < top || y >= top + height) {
-        EXPECT_EQ(p >> 24, 0u) << size << " row " << y << " is clear";
-      } else if (y == top + height - 1) {
-        EXPECT_EQ(p, 0xFF0000AAu) << size << ": the bottom row is the blue";
-      }
+    for (int x = 0; x < size; ++x) {
+      EXPECT_EQ(icon[static_cast<std::size_t>(x)], 0xFFAA0000u) << size << ": top row, " << x;
+      EXPECT_EQ(icon[static_cast<std::size_t>((size - 1) * size + x)], 0xFF0000AAu)
+          << size << ": bottom row, " << x;
     }
-    EXPECT_EQ(icon[static_cast<std::size_t>(top * size)], 0xFFFFFFFFu) << size;
   }
-  // Where the white ends: at 48 pixels row 1 covers source rows 13-25 (3 white, 10 blue), at 256
-  // pixels row 6 covers rows 15 and 16 (one of each).
-  EXPECT_EQ(squareIcon(raster, 48)[(9 + 1) * 48], 0xFF3B3BBEu);
-  EXPECT_EQ(squareIcon(raster, 256)[(48 + 6) * 256], 0xFF8080D5u);
+  // Where the red ends: at 48 pixels row 1 covers source rows 8-15 (all red) and row 2 rows
+  // 16-24 (all blue); at 256 pixels row 10 covers rows 15 and 16, one of each.
+  EXPECT_EQ(squareIcon(raster, 48)[1 * 48], 0xFFAA0000u);
+  EXPECT_EQ(squareIcon(raster, 48)[2 * 48], 0xFF0000AAu);
+  EXPECT_EQ(squareIcon(raster, 256)[10 * 256], 0xFF550055u);
 }
 
 }  // namespace

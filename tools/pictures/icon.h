@@ -1,4 +1,4 @@
-// The program's icon: a raster image shrunk into a square, on transparent bands above and below.
+// The program's icon: the middle square of one of its screens, shrunk.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 namespace korvela {
 
-// `size` by `size` pixels 0xAARRGGBB of a rasterWidth by rasterHeight image, each the average of
-// the pixels it covers.
+// `size` by `size` opaque pixels 0xAARRGGBB of the rasterHeight-wide square in the middle of a
+// rasterWidth by rasterHeight image, each the average of the pixels it covers.
 std::vector<std::uint32_t> squareIcon(std::span<const std::uint32_t> raster, int size);
 
 }  // namespace korvela
