@@ -2,7 +2,8 @@
 # korvela-window end to end on a virtual X display: driven by xdotool along the typical road,
 # each stop's screenshot compared pixel for pixel with the raster of the scripted terminal's page
 # after the same keys; the message box's tones in the sound file; closing the window ends the
-# program; without a display it says so in one line and exits 2.
+# program; Alt+Enter toggles full screen under a window manager; without a display it says so in
+# one line and exits 2.
 #   window_e2e_test.sh KORVELA_WINDOW MAKE_PICTURES CLOSE_WINDOW HELP_FILE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,6 +30,9 @@ if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
   KORVELA_E2E_DISPLAY=road xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
   # A screen that holds the window twice its size, for the scaling and the closing.
   KORVELA_E2E_DISPLAY=close xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  # Full screen needs a window manager to grant it: a screen of exactly twice the window's size.
+  command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (scripts/deps)"; exit 1; }
+  KORVELA_E2E_DISPLAY=fullscreen xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
   echo ok
   exit 0
 fi
@@ -122,7 +126,8 @@ expect() {
     refs+=("$work/$name-$phase.png")
   done
   for _ in $(seq 150); do
-    import -window "$id" "$work/$name-shot.png"
+    # A window the window manager is still taking over cannot be read yet: try again.
+    import -window "$id" "$work/$name-shot.png" 2>/dev/null || { sleep 0.2; continue; }
     for ref in "${refs[@]}"; do
       ae=$(differing "$work/$name-shot.png" "$ref")
       if [ "$ae" = 0 ]; then return 0; fi
@@ -162,6 +167,28 @@ if [ "$KORVELA_E2E_DISPLAY" = road ]; then
   run=$(od -An -v -td2 -w2 "$work/tones.raw" | awk '
     $1 != 0 { n++; next } n { print n; n = 0 } END { if (n) print n }')
   [ "$run" = 19384 ] || fail "sound runs of $run samples, not one of 19384"
+elif [ "$KORVELA_E2E_DISPLAY" = fullscreen ]; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null; cleanup' EXIT
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.1
+  done
+  # openbox names itself before it has finished starting: a window mapped in between is never
+  # managed (seen here). Let it settle.
+  sleep 1
+  start SDL_AUDIODRIVER=dummy
+  expect title
+  # Alt+Enter: the whole screen, the picture at twice its size; again: back to the window.
+  xdotool key --delay 40 alt+Return
+  expect title_full_screen 2 1280 800
+  xdotool key --delay 40 alt+Return
+  expect title_window_again
+  send space type:7 Return
+  expect hours_typed
+  "$closer" "$id"
+  finish 1
 else
   # No sound device: the window works, and the first tone says so in one line.
   start SDL_AUDIODRIVER=no-such-driver
