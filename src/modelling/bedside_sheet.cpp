@@ -43,7 +43,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeField("Суммаpная длительность инфузии"_cp,
              joined({pictureText("##", plan.totalHours), " час."_cp}), file);
   writeField("Всего капельниц"_cp, pictureText("##", plan.dripCount), file);
-  writeField("Всего объем"_cp,
+  writeField("Общий объем"_cp,
              joined({figureText("######.#", figures.totalVolume), " мл, в среднем "_cp,
                      figureText("######.#", figures.meanMillilitresPerHour), " мл/ч"_cp}),
              file);
