@@ -86,10 +86,11 @@ void feed(int fd, std::string_view bytes) {
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-  if (!writeWhole(fd, bytes) && errno == EPIPE) {
-    const timespec now{};
-    while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
-    }
+  sigset_t pending;
+  if (!writeWhole(fd, bytes) && errno == EPIPE && sigpending(&pending) == 0 &&
+      sigismember(&pending, SIGPIPE) == 1) {
+    int taken;  // one: a signal of this kind is pending once however often it was raised
+    sigwait(&pipeSignal, &taken);
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }

@@ -4,6 +4,11 @@
 
 namespace korvela {
 
+Nanoseconds Terminal::now() {
+  return std::chrono::duration_cast<Nanoseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
 Nanoseconds Terminal::timeOfDay() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t whole = std::chrono::system_clock::to_time_t(now);

@@ -71,8 +71,9 @@ class Terminal {
   virtual void idle(Nanoseconds duration) = 0;
   // A pause that input does not cut short.
   virtual void sleepFor(Nanoseconds duration) = 0;
-  // Monotonic time since an arbitrary origin.
-  virtual Nanoseconds now() = 0;
+  // Monotonic time since an arbitrary origin: the machine's steady clock unless a terminal keeps
+  // time of its own.
+  virtual Nanoseconds now();
   // The local time of day since midnight.
   virtual Nanoseconds timeOfDay();
   // The local date.

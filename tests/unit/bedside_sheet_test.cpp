@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "console/cp866.h"
+#include "support/plans.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
 namespace {
 
-InfusionPlan planOf(float hours, std::vector<float> volumes) {
-  InfusionPlan plan;
-  plan.totalHours = hours;
-  plan.dripCount = static_cast<float>(volumes.size());
-  for (std::size_t i = 0; i < volumes.size(); ++i)
-    plan.volume[i + 1] = volumes[i];
-  return plan;
-}
+using testing::documentLines;
+using testing::planOf;
 
 // The fixture is kept readable, in UTF-8 with plain line ends; the sheet is CP866 with CR LF.
 std::string fixture(const char* name) {
@@ -38,15 +33,6 @@ std::string fixture(const char* name) {
     bytes += static_cast<char>(cp866Byte(*c).value());
   }
   return bytes;
-}
-
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
-    out.push_back(bytes.substr(from, at - from));
-  EXPECT_EQ(from, bytes.size()) << "the sheet does not end with a line end";
-  return out;
 }
 
 class BedsideSheet : public testing::ScriptedConsole {};
@@ -85,7 +71,7 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
     }
     const auto sheet = bedsideSheetText(c.plan, schedule, {true, 23 * 60 + 30, {}, c.factor});
     const auto utf8 = cp866ToUtf8(sheet);
-    for (const auto& line : linesOf(sheet))
+    for (const auto& line : documentLines(sheet))
       EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
     for (auto phrase : c.phrases)
       EXPECT_NE(utf8.find(phrase), std::string::npos) << phrase << "\n" << utf8;

@@ -8,18 +8,12 @@
 #include "console/cp866.h"
 #include "console/numbers.h"
 #include "modelling/bedside_text.h"
+#include "support/plans.h"
 
 namespace korvela {
 namespace {
 
-InfusionPlan planOf(float hours, std::vector<float> volumes) {
-  InfusionPlan plan;
-  plan.totalHours = hours;
-  plan.dripCount = static_cast<float>(volumes.size());
-  for (std::size_t i = 0; i < volumes.size(); ++i)
-    plan.volume[i + 1] = volumes[i];
-  return plan;
-}
+using testing::planOf;
 
 DripSchedule evenly(const InfusionPlan& plan) {
   DripSchedule s;

@@ -13,6 +13,7 @@
 #include "modelling/schedule.h"
 #include "shell/startup.h"
 #include "support/fake_spooler.h"
+#include "support/plans.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +22,9 @@ namespace {
 
 using testing::attributeAt;
 using testing::blanks;
+using testing::documentLines;
 using testing::fileBytes;
+using testing::planOf;
 using testing::rowText;
 
 // Lines as the file holds them: each ended by CR LF.
@@ -32,27 +35,10 @@ std::string linesOf(std::initializer_list<std::string_view> lines) {
   return s;
 }
 
-std::vector<std::string> splitLines(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
-    out.push_back(bytes.substr(from, at - from));
-  EXPECT_EQ(from, bytes.size()) << "the file does not end with a line end";
-  return out;
-}
-
 const std::string equalsRule(75, '=');
 
 class Report : public testing::ScriptedConsole {
  protected:
-  static InfusionPlan planOf(float hours, std::vector<float> volumes) {
-    InfusionPlan plan;
-    plan.totalHours = hours;
-    plan.dripCount = static_cast<float>(volumes.size());
-    for (std::size_t i = 0; i < volumes.size(); ++i)
-      plan.volume[i + 1] = volumes[i];
-    return plan;
-  }
   static InfusionPlan typicalPlan() { return planOf(24, {500, 500, 500, 500}); }
   static void print(const InfusionPlan& plan) {
     DripSchedule schedule;
@@ -97,7 +83,7 @@ TEST_F(Report, TheTypicalRoadByteForByteAndAsTheSpoolerGetsIt) {
 
 TEST_F(Report, HoursAndDripCountInTheirTwoColumnPictures) {
   print(planOf(6, {100, 250}));
-  const auto lines = splitLines(report());
+  const auto lines = documentLines(report());
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[3], "Суммаpная длительность инфузии :  6 час."_cp);
   EXPECT_EQ(lines[4], "Всего капельниц                :  2"_cp);
@@ -109,7 +95,7 @@ TEST_F(Report, HoursAndDripCountInTheirTwoColumnPictures) {
 TEST_F(Report, ARateWiderThanItsPicturePutsTheUnitOnALineOfItsOwn) {
   // 180 minutes each: 9999.9 / 180 * 20 = 1111.1 drops a minute, seven characters from column 61.
   print(planOf(36, std::vector<float>(12, 9999.9f)));
-  const auto lines = splitLines(report());
+  const auto lines = documentLines(report());
   ASSERT_EQ(lines.size(), 9u + 2 * 12);
   for (int drip = 1; drip <= 12; ++drip) {
     const auto first = static_cast<std::size_t>(8 + 2 * (drip - 1));
@@ -229,7 +215,7 @@ TEST_F(Report, FromTheResultScreenAfterAnAdjustment) {
   runUntilScriptEnds([] { startUp(); });
   ASSERT_EQ(term.keysLeft(), 0u);
   ASSERT_EQ(lp.runs(), 1);
-  const auto lines = splitLines(report());
+  const auto lines = documentLines(report());
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[3], "Суммаpная длительность инфузии : 24 час."_cp);
   EXPECT_EQ(lines[4], "Всего капельниц                :  4"_cp);
@@ -281,7 +267,7 @@ TEST_F(Report, NoPrinterTookTheReport) {
               joined({blanks(4), "Он сохранен в файле kor_prn_.tmp"_cp, blanks(4)}));
     EXPECT_EQ(attributeAt(12, 28), 0x4E);  // the message box's yellow on red
     EXPECT_EQ(rowText(17, 22, 58), " ╚═════════════════════════════════╝ "_cp);
-    const auto lines = splitLines(report());
+    const auto lines = documentLines(report());
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[8],
               " 1-я капельница:    500.0 мл.         5 час. 59 мин.         27.9 кап/мин."_cp);

@@ -104,10 +104,6 @@ class CursesTerminal final : public NcursesTerminal {
   TerminalKey waitForKey() override;
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
-  Nanoseconds now() override {
-    return std::chrono::duration_cast<Nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-  }
   void ringBell() override;
   void startTone(int frequency, Nanoseconds duration) override;
   void restore() override;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 namespace korvela {
 
@@ -14,6 +16,12 @@ namespace {
 constexpr Nanoseconds keptOpen = std::chrono::seconds(2);
 // Samples a callback fills: about 12 ms, short enough for a prompt start.
 constexpr Uint16 bufferSamples = 512;
+
+// The audio format the device is asked for, by the type SDL's open call takes.
+template <typename Result, typename... Parameters>
+std::tuple<Parameters...> parametersOf(Result (*)(Parameters...));
+using AudioFormat = std::remove_cvref_t<
+    std::remove_pointer_t<std::tuple_element_t<2, decltype(parametersOf(&SDL_OpenAudioDevice))>>>;
 
 }  // namespace
 
@@ -37,21 +45,20 @@ void ToneOutput::render(void* self, Uint8* stream, int length) {
 }
 
 bool ToneOutput::open() {
-  SDL_AudioSpec want{};
+  AudioFormat want{};
   want.freq = toneSampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = bufferSamples;
   want.callback = &ToneOutput::render;
   want.userdata = this;
-  SDL_AudioSpec have{};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     usable_ = false;
     reportNoSound(SDL_GetError());
     return false;
   }
-  // No changes allowed: SDL converts to whatever the device takes.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // No changes allowed: SDL converts to whatever the device takes, so what it got is not asked.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
     usable_ = false;
     reportNoSound(SDL_GetError());

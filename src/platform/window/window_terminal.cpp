@@ -58,10 +58,6 @@ class SdlWindow final : public WindowTerminal {
   TerminalKey waitForKey() override;
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
-  Nanoseconds now() override {
-    return std::chrono::duration_cast<Nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-  }
   void ringBell() override {
     if (window_) tones_.start(bellFrequency, bellLength, now());
   }

@@ -1,0 +1,33 @@
+// Plans and documents as the tests write them: a plan from its hours and volumes, a CP866
+// document cut into its CR LF lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modelling/plan.h"
+
+namespace korvela::testing {
+
+inline InfusionPlan planOf(float hours, std::vector<float> volumes) {
+  InfusionPlan plan;
+  plan.totalHours = hours;
+  plan.dripCount = static_cast<float>(volumes.size());
+  for (std::size_t i = 0; i < volumes.size(); ++i)
+    plan.volume[i + 1] = volumes[i];
+  return plan;
+}
+
+// The lines of a document, each ended by CR LF; a last line without its end is a fault.
+inline std::vector<std::string> documentLines(const std::string& bytes) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+    out.push_back(bytes.substr(from, at - from));
+  EXPECT_EQ(from, bytes.size()) << "the document does not end with a line end";
+  return out;
+}
+
+}  // namespace korvela::testing
