@@ -90,6 +90,11 @@ typical_road() {
   wait_for "Когда прочтете"
   keys x
   wait_for "Введите сумма"
+  typical_answers
+}
+
+# The typical road's answers, from the hours question to the result screen.
+typical_answers() {
   answer 24 "Сколько всего капельниц?"
   answer 4 "Введите объем 1-ой капельницы, в мл?"
   answer 500 "Введите объем 2-ой капельницы, в мл?"

@@ -96,14 +96,7 @@ screen | grep -qF -- "$line" || fail "the help window does not show the installe
 keys Escape
 wait_gone "ПОМОЩЬ"
 
-answer 24 "Сколько всего капельниц?"
-answer 4 "Введите объем 1-ой капельницы, в мл?"
-answer 500 "Введите объем 2-ой капельницы, в мл?"
-answer 500 "Введите объем 3-ей капельницы, в мл?"
-answer 500 "Введите объем 4-ой капельницы, в мл?"
-keys -l 500
-keys Enter
-wait_row 13 "$(table_row 4 6 0 27.8)"
+typical_answers
 keys F9
 for ((i = 0; i < 200; i++)); do [[ -e "$stub/printed" ]] && break; sleep 0.05; done
 [[ -e "$stub/printed" ]] || fail "nothing reached the spooler"

@@ -18,6 +18,7 @@ namespace korvela {
 namespace {
 
 using testing::Pty;
+using testing::readUntil;
 
 ScreenPage blankPage(std::uint8_t attribute = 0x07) {
   ScreenPage page;
@@ -397,21 +398,6 @@ TEST_F(NcursesTerminalTest, RestoreGivesTheModesBackOnceAndReplaysStandardError)
   termios after{};
   tcgetattr(pty.slave(), &after);
   expectSameModes(before, after);
-}
-
-// Reads the master side until `needle` shows up or the safety timeout passes.
-bool readUntil(int fd, std::string& out, std::string_view needle) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  char buffer[4096];
-  while (out.find(needle) == std::string::npos) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 TEST_F(NcursesTerminalTest, KilledProgramGivesTheTerminalBack) {

@@ -18,6 +18,22 @@
 
 namespace korvela::testing {
 
+// Reads the master side until `needle` shows up (after `from`) or the safety timeout passes.
+inline bool readUntil(int fd, std::string& out, std::string_view needle, std::size_t from = 0,
+                      int seconds = 20) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  char buffer[4096];
+  while (out.find(needle, from) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 class Pty {
  public:
   explicit Pty(int rows = 25, int columns = 80) {
