@@ -3,13 +3,12 @@
 #include <chrono>
 #include <string>
 
-#include "accessories/blanker.h"
-#include "accessories/calculator.h"
 #include "accessories/help.h"
 #include "console/calendar.h"
 #include "console/console.h"
 #include "console/widgets.h"
 #include "modelling/bedside_sheet.h"
+#include "modelling/screen_keys.h"
 
 namespace korvela {
 
@@ -19,22 +18,15 @@ namespace {
 
 constexpr std::uint8_t startKey = 62;   // F4
 constexpr std::uint8_t factorKey = 64;  // F6
-
-constexpr int daysIn(int year, int month) {
-  constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
+constexpr HelpTopic panelHelp{bedsideHelpFirst, bedsideHelpLast};
 
 CalendarDate dayAfter(CalendarDate d) {
-  if (++d.day > daysIn(d.year, d.month)) {
-    d.day = 1;
-    if (++d.month > 12) {
-      d.month = 1;
-      ++d.year;
-    }
-  }
-  return d;
+  using namespace std::chrono;
+  const year_month_day next{
+      sys_days{year{d.year} / static_cast<unsigned>(d.month) / static_cast<unsigned>(d.day)} +
+      days{1}};
+  return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
+          static_cast<int>(static_cast<unsigned>(next.day()))};
 }
 
 // The time of day rounded to the minute; from 23:59:30 on that is midnight of the next day.
@@ -50,26 +42,6 @@ void startFromTheClock() {
   bedsideSettings = {true, minute, date, bedsideSettings.factor};
 }
 
-void bindSingleKeys() {
-  bindFunctionKey(1, std::string(1, markerF1));
-  bindFunctionKey(2, std::string(1, markerF2));
-  bindFunctionKey(3, std::string(1, markerF3));
-  bindFunctionKey(9, std::string(1, markerF9));
-  bindFunctionKey(10, std::string(1, markerF10));
-}
-
-void bindLineInputKeys() {
-  bindFunctionKey(1, std::string{markerF1, keyEnter});
-  bindFunctionKey(2, std::string{markerF2, keyEnter});
-  bindFunctionKey(3, std::string{markerF3, keyEnter});
-  bindFunctionKey(10, std::string{markerF10, keyEnter});
-}
-
-void showPanelHelp() {
-  helpTopic = {bedsideHelpFirst, bedsideHelpLast};
-  showHelp();
-}
-
 }  // namespace
 
 void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
@@ -81,20 +53,8 @@ void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
     std::string answer;
     InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer);
     if (answer.size() == 1) {
-      const char command = answer.front();
-      if (command == markerF1) {
-        showPanelHelp();
-        continue;
-      }
-      if (command == markerF2) {
-        blankScreen();
-        continue;
-      }
-      if (command == markerF3) {
-        runCalculator();
-        continue;
-      }
-      if (command == markerF10) return;
+      if (openAccessory(answer.front(), panelHelp)) continue;
+      if (answer.front() == markerF10) return;
     }
     if (const auto minute = parseClockTime(answer)) {
       bedsideSettings.startMinute = *minute;
@@ -129,12 +89,8 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
       continue;
     }
     const char key = lastKey.front();
-    if (key == markerF1) {
-      showPanelHelp();
-    } else if (key == markerF2) {
-      blankScreen();
-    } else if (key == markerF3) {
-      runCalculator();
+    if (openAccessory(key, panelHelp)) {
+      // drawn over the panel, which is drawn anew at the top of the loop
     } else if (key == markerF10 || key == keyEsc) {
       copyPage(2, 0);
       return;

@@ -5,14 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "accessories/blanker.h"
-#include "accessories/calculator.h"
 #include "accessories/farewell.h"
 #include "accessories/help.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "console/widgets.h"
 #include "modelling/resultscreen.h"
+#include "modelling/screen_keys.h"
 
 namespace korvela {
 
@@ -47,13 +46,6 @@ void prepareBackground() {
   copyPage(0, 1);
 }
 
-void bindLineInputKeys() {
-  bindFunctionKey(1, std::string{markerF1, keyEnter});
-  bindFunctionKey(2, std::string{markerF2, keyEnter});
-  bindFunctionKey(3, std::string{markerF3, keyEnter});
-  bindFunctionKey(10, std::string{markerF10, keyEnter});
-}
-
 // The answer's number as a 32-bit real, or nothing when it is out of that range: a number too
 // large to store is wrong input like any other out of bounds, not an overflow of the program.
 std::optional<float> singleValue(double value) {
@@ -72,21 +64,8 @@ std::optional<float> ask(const Question& question) {
     std::string answer;
     InputBox(7, 5, 3, 5, 10, question.width, 3, question.prompt, answer);
     if (answer.size() == 1) {
-      const char command = answer.front();
-      if (command == markerF1) {
-        helpTopic = question.topic;
-        showHelp();
-        continue;
-      }
-      if (command == markerF2) {
-        blankScreen();
-        continue;
-      }
-      if (command == markerF3) {
-        runCalculator();
-        continue;
-      }
-      if (command == markerF10) return std::nullopt;
+      if (openAccessory(answer.front(), question.topic)) continue;
+      if (answer.front() == markerF10) return std::nullopt;
     }
     auto value = singleValue(textNumber(answer));
     if (value && question.wholeNumber) value = floorOf(*value);

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "accessories/blanker.h"
-#include "accessories/calculator.h"
-#include "accessories/help.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "modelling/bedside_panel.h"
 #include "modelling/report.h"
+#include "modelling/screen_keys.h"
 
 namespace korvela {
 
@@ -61,14 +59,6 @@ void drawAllNumbers(int dripCount) {
     drawDripNumbers(i);
   for (int i = selected + 2; i <= dripCount; ++i)
     drawDripNumbers(i);
-}
-
-void bindSingleKeys() {
-  bindFunctionKey(1, std::string(1, markerF1));
-  bindFunctionKey(2, std::string(1, markerF2));
-  bindFunctionKey(3, std::string(1, markerF3));
-  bindFunctionKey(9, std::string(1, markerF9));
-  bindFunctionKey(10, std::string(1, markerF10));
 }
 
 // One extended key: the model moves, then only the pair's bars and every number are redrawn.
@@ -139,13 +129,8 @@ void showResultScreen(InfusionPlan& plan) {
       continue;
     }
     const char key = lastKey.front();
-    if (key == markerF1) {
-      helpTopic = {137, 194};
-      showHelp();
-    } else if (key == markerF2) {
-      blankScreen();
-    } else if (key == markerF3) {
-      runCalculator();
+    if (openAccessory(key, {137, 194})) {
+      // drawn over the result screen, which comes back below
     } else if (key == markerF10 || key == keyEsc) {
       copyPage(1, 0);
       return;
