@@ -82,8 +82,7 @@ void drawDripRow(int row, int number, const BedsideDrip& drip) {
              " кап/мин"_cp, slow);
   drawFigure(row, 62, 74, pictureText("###", static_cast<double>(drip.dropsPer15Seconds)),
              " за 15 с"_cp, slow);
-  const std::string seconds =
-      drip.secondsPerDrop ? pictureText("##.#", *drip.secondsPerDrop) : std::string("  --");
+  const std::string seconds = figureOrDashes("##.#", drip.secondsPerDrop);
   drawFigure(row, 74, 81, seconds, " с"_cp, slow);
 }
 

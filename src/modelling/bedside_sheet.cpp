@@ -89,16 +89,10 @@ void writeDrip(int number, const BedsideDrip& drip, OutputTarget file) {
   writePicture("###", static_cast<double>(drip.dropsPer15Seconds), file);
   writeText(" за 15 с,"_cp, file);
   tabTo(31, file);
-  if (drip.secondsPerDrop)
-    writePicture("##.#", *drip.secondsPerDrop, file);
-  else
-    writeText("  --", file);
+  writeText(figureOrDashes("##.#", drip.secondsPerDrop), file);
   writeText(" с/кап; при целых каплях идет"_cp, file);
   tabTo(65, file);
-  if (drip.wholeRateMinutes)
-    writePicture("####.#", *drip.wholeRateMinutes, file);
-  else
-    writeText("    --", file);
+  writeText(figureOrDashes("####.#", drip.wholeRateMinutes), file);
   writeLine(" мин"_cp, file);
   writeLevelMarks(drip, file);
 }

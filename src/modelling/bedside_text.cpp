@@ -26,6 +26,11 @@ std::string figureText(std::string_view picture, double value) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
+std::string figureOrDashes(std::string_view picture, std::optional<double> value) {
+  if (value) return pictureText(picture, *value);
+  return std::string(picture.size() - 2, ' ') + "--";
+}
+
 std::string clockText(ClockTime time) {
   std::string text = twoDigits(time.hour) + ":" + twoDigits(time.minute);
   if (time.day > 0) text += " +" + digits(time.day);
@@ -97,8 +102,8 @@ std::vector<std::string> wholeRateMinutesLines(const BedsideFigures& figures, in
     if (i % static_cast<std::size_t>(perLine) == 0)
       lines.push_back(i == 0 ? std::string(label) : std::string(label.size(), ' '));
     const auto& real = figures.drips[i].wholeRateMinutes;
-    lines.back() += joined({" ", pictureText("##", static_cast<float>(i + 1)), ") ",
-                            real ? pictureText("####.#", *real) : std::string("    --")});
+    lines.back() += joined(
+        {" ", pictureText("##", static_cast<float>(i + 1)), ") ", figureOrDashes("####.#", real)});
   }
   return lines;
 }

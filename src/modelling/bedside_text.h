@@ -1,6 +1,7 @@
 // The texts of the bedside figures, the same on the panel and on the sheet (CP866).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace korvela {
 
 // A figure in a numeric picture without its leading blanks, for figures inside a sentence.
 std::string figureText(std::string_view picture, double value);
+// A figure in a numeric picture, or dashes as wide as the picture where there is none (a drip
+// that does not run at its whole rate).
+std::string figureOrDashes(std::string_view picture, std::optional<double> value);
 // "08:00", or "02:00 +1" on a later day than the start.
 std::string clockText(ClockTime time);
 // "08:00 - 14:00", "20:00 - 02:00 +1".
