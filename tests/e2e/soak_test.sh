@@ -67,7 +67,8 @@ touch "$work/stop"
 for ((i = 0; i < 40; i++)); do
   screen | grep -q "MODES-" && break
   keys Escape
-  sleep 0.1
+  # Longer than the Esc wait (100 ms): sooner, Esc and the F10 after it are one Alt+F10.
+  sleep 0.3
   keys F10
   sleep 0.1
 done
