@@ -16,7 +16,9 @@ echo "soak: ${seconds}s in tmux, seed $seed (KORVELA_SOAK_SEED=$seed replays its
 cp "$(dirname "$korvela")/run/kor_help.dat" "$work/" 2>/dev/null || true
 
 # Runs until the stop file appears; each run's status is kept, the modes compared at the end.
-start 80 25 xterm-256color "stty -g >before; while :; do $korvela; echo \$? >>statuses; [ -e stop ] && break; sleep 0.2; done; stty -g >after; cmp -s before after && echo MODES-SAME || echo MODES-DIFFER"
+# Between runs the terminal is the shell's: without -isig a random Ctrl+C or Ctrl+\ there would
+# end the loop, the pane and the tmux server with it.
+start 80 25 xterm-256color "stty -isig; stty -g >before; while :; do $korvela; echo \$? >>statuses; [ -e stop ] && break; sleep 0.2; done; stty -g >after; cmp -s before after && echo MODES-SAME || echo MODES-DIFFER"
 wait_for "Когда прочтете"
 
 named=(F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 Up Down Left Right Home End PPage NPage IC DC
