@@ -1,7 +1,9 @@
 # What `cmake --install` puts where (GNUInstallDirs, so prefix and folders are the usual ones).
 # The terminal program is the component `korvela`; the window program, once it is built here, the
-# component `window`. Each becomes a Debian package of its own (cmake/package.cmake).
+# component `window`. Each becomes a Debian package of its own (debian/*.install).
 find_program(KORVELA_GZIP gzip REQUIRED)
+# The window program's AppStream component id; its metadata file is named after it.
+set(KORVELA_METAINFO_ID org.example.korvela.window)
 
 # Folders made by the install are 0755 whatever the umask of whoever builds the package.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -26,9 +28,6 @@ endfunction()
 set(KORVELA_INSTALL_STAGE ${CMAKE_BINARY_DIR}/install-stage)
 korvela_compressed(${CMAKE_SOURCE_DIR}/docs/man/korvela.1 ${KORVELA_INSTALL_STAGE}/man/en/korvela.1.gz)
 korvela_compressed(${CMAKE_SOURCE_DIR}/docs/man/ru/korvela.1 ${KORVELA_INSTALL_STAGE}/man/ru/korvela.1.gz)
-# The Debian change log; its newest entry names the project's version.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${KORVELA_INSTALL_STAGE}/changelog @ONLY)
-korvela_compressed(${KORVELA_INSTALL_STAGE}/changelog ${KORVELA_INSTALL_STAGE}/doc/changelog.gz)
 
 # The terminal program.
 install(TARGETS korvela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT korvela)
@@ -38,22 +37,19 @@ install(FILES ${KORVELA_INSTALL_STAGE}/man/en/korvela.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT korvela)
 install(FILES ${KORVELA_INSTALL_STAGE}/man/ru/korvela.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 COMPONENT korvela)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
-  ${KORVELA_INSTALL_STAGE}/doc/changelog.gz
+# The notices (Debian's machine-readable copyright file, which the packages install themselves).
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvela COMPONENT korvela)
-# The package's own answers to lintian, each with its reason, when there are any.
-if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT korvela)
-endif()
 
-# The window program, when this tree builds it: the executable, its desktop entry, and its icon
-# drawn from the program's own result screen by the picture tool, at 48 and 256 pixels. Its
-# manual page and the console font's notice in its copyright file come with it.
+# The window program, when this tree builds it: the executable, its desktop entry, its AppStream
+# metadata where software centres read it, and its icon drawn from the program's own result
+# screen by the picture tool, at 48 and 256 pixels. Its manual pages come with it.
 if(TARGET korvela-window)
   install(TARGETS korvela-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT window)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/korvela-window.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT window)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/${KORVELA_METAINFO_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
   if(TARGET make_pictures)
     foreach(size 48 256)
       set(icon ${KORVELA_INSTALL_STAGE}/icons/${size}/korvela-window.png)
@@ -78,22 +74,6 @@ if(TARGET korvela-window)
       ${KORVELA_INSTALL_STAGE}/man/ru/korvela-window.1.gz)
     install(FILES ${KORVELA_INSTALL_STAGE}/man/ru/korvela-window.1.gz
       DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 COMPONENT window)
-  endif()
-  # Every Debian package has a folder of its own with its copyright file and change log; the
-  # window's copyright file adds the notice of the font its glyph table comes from.
-  set(window_copyright ${KORVELA_INSTALL_STAGE}/doc/window/copyright)
-  add_custom_command(OUTPUT ${window_copyright}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVELA_INSTALL_STAGE}/doc/window
-    COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_SOURCE_DIR}/packaging/copyright
-      ${CMAKE_SOURCE_DIR}/packaging/copyright-font > ${window_copyright}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/packaging/copyright-font
-    COMMENT "Copyright file of the window package")
-  list(APPEND KORVELA_COMPRESSED_FILES ${window_copyright})
-  install(FILES ${window_copyright} ${KORVELA_INSTALL_STAGE}/doc/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/korvela-window COMPONENT window)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela-window)
-    install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian/korvela-window
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT window)
   endif()
 endif()
 

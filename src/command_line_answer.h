@@ -8,9 +8,9 @@
 
 namespace korvela {
 
-// Reads the command line of `main` and, when it asks for an answer or is refused, writes the
-// answer to standard output or the refusal to standard error: the status to end with then, none
-// when the program is to run.
+// Reads the command line of `main` (replyToCommandLine) and writes the reply, when there is one:
+// the status to end with then, none when the program is to run. Each program has its own way
+// of writing it (command_line_answer.cpp, command_line_answer_gui_win32.cpp).
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about);
 
 }  // namespace korvela

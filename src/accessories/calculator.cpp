@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "accessories/calculator_entry.h"
 #include "accessories/calculator_state.h"
+#include "accessories/calculator_window.h"
 #include "console/console.h"
 
 namespace korvela {

@@ -1,7 +1,9 @@
 // One number typed into the calculator, key by key.
+#include "accessories/calculator_entry.h"
+
 #include <algorithm>
 
-#include "accessories/calculator_state.h"
+#include "accessories/calculator_window.h"
 #include "console/console.h"
 
 namespace korvela {

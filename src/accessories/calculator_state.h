@@ -1,4 +1,4 @@
-// The pieces of the pop-up calculator: its state, the window, the entry of one number.
+// The pop-up calculator's state between its keys.
 #pragma once
 
 #include <string>
@@ -18,22 +18,5 @@ struct CalculatorState {
   std::string entryText;
   char endingKey = noKey;  // what ended the last entry: an operator, Enter or Esc
 };
-
-bool isCalculatorKey(char c);
-bool isCalculatorOperator(char c);
-int countPoints(std::string_view text);
-
-// The empty window with its shadows in the lower right corner.
-void drawCalculator();
-// The key in the operator cell: "=" for Enter, nothing for no key.
-void writeOperatorCell(char key);
-// The text in the display cell, from its second column.
-void writeDisplay(std::string_view text);
-// A value in the display cell, right-aligned with six decimals.
-void writeDisplayValue(double value);
-
-// Clears `text` and reads one number into it key by key, until an operator, Enter or Esc
-// becomes the state's ending key.
-void readCalculatorEntry(CalculatorState& state, std::string& text);
 
 }  // namespace korvela

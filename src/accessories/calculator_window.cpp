@@ -1,4 +1,6 @@
 // The calculator's window: title, frame, operator cell, display cell and the two shadows.
+#include "accessories/calculator_window.h"
+
 #include "accessories/calculator_state.h"
 #include "console/console.h"
 

@@ -7,12 +7,14 @@
 #include "accessories/blanker.h"
 #include "accessories/calculator.h"
 #include "accessories/help_source.h"
+#include "accessories/help_topics.h"
 #include "console/console.h"
+#include "console/strings.h"
 #include "console/widgets.h"
 
 namespace korvela {
 
-HelpTopic helpTopic;
+HelpTopic helpTopic = hoursHelp;
 
 namespace {
 
@@ -33,13 +35,15 @@ int lowestTopLine() {
 }
 
 void loadTopic() {
-  const int lineCount = std::max(0, helpTopic.lastRecord - helpTopic.firstRecord + 1);
-  openHelpFile(helpFileNumber, recordLength);
   helpLines.clear();
-  helpLines.reserve(static_cast<std::size_t>(lineCount));
-  for (int i = 1; i <= lineCount; ++i)
-    helpLines.push_back(
-        readRecord(helpFileNumber, helpTopic.firstRecord + i - 1).substr(0, lineLength));
+  const auto records =
+      readHelpTopic(helpFileNumber, recordLength, helpTopic.firstRecord, helpTopic.lastRecord);
+  if (!records) {
+    helpLines.push_back(joined({"Помощи по этому экрану в файле "_cp, helpFileName, " нет."_cp}));
+    return;
+  }
+  for (const auto& record : *records)
+    helpLines.push_back(record.substr(0, lineLength));
 }
 
 void drawLines() {
@@ -102,28 +106,23 @@ void showHelp() {
   drawFrame();
   drawStatusLine(StatusLineKind::help);
 
-  for (;;) {
-    drawLines();
-    waitKey();
-    if (typedMarker()) {  // a marker from the keyboard, not from its function key
-      beep();
-      continue;
-    }
-    if (lastKey.size() != 1) {
-      scrollHelp();
-      continue;
-    }
-    const char key = lastKey.front();
-    if (key == markerF2) {
-      overTheWindow(blankScreen);
-    } else if (key == markerF3) {
-      overTheWindow(runCalculator);
-    } else if (key == markerF10 || key == keyEsc) {
-      break;
-    } else {
-      beep();
-    }
-  }
+  runKeyLoop({
+      .beforeEachKey = drawLines,
+      .extended = [](std::uint8_t) { scrollHelp(); },
+      .character =
+          [](char key) {
+            if (key == markerF2) {
+              overTheWindow(blankScreen);
+            } else if (key == markerF3) {
+              overTheWindow(runCalculator);
+            } else if (key == markerF10 || key == keyEsc) {
+              return false;
+            } else {
+              beep();
+            }
+            return true;
+          },
+  });
 
   closeFile(helpFileNumber);
   helpLines.clear();

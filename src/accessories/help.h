@@ -3,10 +3,11 @@
 
 namespace korvela {
 
-// The run of help-file records that belongs to a screen; set by the caller before showHelp.
+// The run of help-file records that belongs to a screen; set by the caller before showHelp. The
+// topics are in help_topics.h; the default is empty.
 struct HelpTopic {
   int firstRecord = 1;
-  int lastRecord = 45;
+  int lastRecord = 0;
 };
 extern HelpTopic helpTopic;
 

@@ -1,8 +1,19 @@
 #include "accessories/help_source.h"
 
 #include "console/files.h"
+#ifdef _WIN32
+#include "console/program_folder.h"
+#endif
 
 namespace korvela {
+
+std::string installedHelpFile() {
+#ifdef _WIN32
+  return besideProgram(helpFileName);
+#else
+  return build::installedHelpFile;
+#endif
+}
 
 void openHelpFile(int fileNumber, int recordLength, std::string_view installedCopy) {
   // The choice is only of a name: the opening, with all its checks, is the file layer's.
@@ -10,6 +21,29 @@ void openHelpFile(int fileNumber, int recordLength, std::string_view installedCo
     openRecordFile(installedCopy, fileNumber, recordLength, RecordFileAccess::readOnly);
   else
     openRecordFile(helpFileName, fileNumber, recordLength);
+}
+
+std::optional<std::vector<std::string>> readHelpTopic(int fileNumber, int recordLength, int first,
+                                                      int last, std::string_view installedCopy) {
+  std::vector<std::string> records;
+  // Whether any record of the topic lies within the file: past its end a record reads as zeros.
+  const auto read = [&] {
+    records.clear();
+    bool inFile = false;
+    for (int r = first; r <= last; ++r) {
+      records.push_back(readRecord(fileNumber, r));
+      inFile = inFile || records.back().find_first_not_of('\0') != std::string::npos;
+    }
+    return inFile;
+  };
+  openHelpFile(fileNumber, recordLength, installedCopy);
+  if (read() || first <= lastOriginalHelpRecord) return records;
+  if (!installedCopy.empty() && nameTaken(installedCopy)) {
+    closeFile(fileNumber);
+    openRecordFile(installedCopy, fileNumber, recordLength, RecordFileAccess::readOnly);
+    if (read()) return records;
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvela

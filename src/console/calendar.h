@@ -1,16 +1,12 @@
-// The local date and time of day, read together.
+// The moment now, for the clock times of a plan.
 #pragma once
 
-#include "platform/terminal.h"
+#include <cstdint>
 
 namespace korvela {
 
-struct LocalClock {
-  CalendarDate date;
-  Nanoseconds timeOfDay{0};  // since that date's midnight
-};
-
-// Date and time of day of one moment: a midnight between the two readings is never mixed in.
-LocalClock localClock();
+// The moment now, since 1970-01-01 00:00 UTC, in whole seconds, as the clock times of a plan are
+// reckoned.
+std::int64_t secondsNow();
 
 }  // namespace korvela

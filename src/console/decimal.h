@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvela {
 
@@ -34,5 +35,9 @@ std::string fractionDigits(const Decimal& d, int width);
 // The unsigned exponent form: first digit, point and the other digits when there are any, the
 // letter, the exponent's sign and at least two exponent digits ("1.234568E+07", "1D-08").
 std::string exponentText(const Decimal& d, char letter);
+
+// A value formatted by a numeric picture as pictureText formats a double (numbers.h), from its
+// decimal digits rather than a binary value.
+std::string pictureText(std::string_view picture, const Decimal& value);
 
 }  // namespace korvela

@@ -13,7 +13,9 @@ int failureNumberOfErrno(int osError) {
     case ENOENT:
       return error::fileNotFound;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:  // a file-size limit (ulimit -f) is as full as a full disk
       return error::diskFull;
     case EACCES:
@@ -44,6 +46,10 @@ int failureNumberOfErrno(int osError) {
     default:
       return error::pathFileAccessError;  // EISDIR, ELOOP and every other access error
   }
+}
+
+int failureNumberOfCreatingOpen(int osError) {
+  return osError == ENOENT ? error::pathNotFound : failureNumberOfErrno(osError);
 }
 
 }  // namespace korvela

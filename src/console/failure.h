@@ -55,5 +55,8 @@ class Failure : public std::exception {
 
 // The error number an operating-system error (errno) maps to.
 int failureNumberOfErrno(int osError);
+// The same for an open that creates the file when it is missing: a missing name there means a
+// missing folder.
+int failureNumberOfCreatingOpen(int osError);
 
 }  // namespace korvela

@@ -1,9 +1,5 @@
 #include "console/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -61,7 +57,7 @@ int release(const OpenFile& file) {
   if (file.mode == FileMode::document) return 0;
   int failure = file.mode == FileMode::record ? 0 : file_access::syncToDisk(file.descriptor);
   // The descriptor is gone after close even when it reports an error; never retry it.
-  if (::close(file.descriptor) != 0 && failure == 0 && errno != EINTR)
+  if (file_access::closeDescriptor(file.descriptor) != 0 && failure == 0 && errno != EINTR)
     failure = failureNumberOfErrno(errno);
   return failure;
 }
@@ -101,8 +97,7 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength,
 
 bool nameTaken(std::string_view name) {
   checkName(name);
-  struct stat status;
-  return ::lstat(std::string(name).c_str(), &status) == 0 || errno != ENOENT;
+  return file_access::nameTaken(std::string(name));
 }
 
 std::string readRecord(int fileNumber, int recordNumber) {
@@ -111,14 +106,11 @@ std::string readRecord(int fileNumber, int recordNumber) {
   if (recordNumber < 1) raiseFailure(error::badRecordNumber);
   const auto length = static_cast<std::size_t>(file.recordLength);
   std::string record(length, '\0');
-  auto offset = static_cast<off_t>(recordNumber - 1) * file.recordLength;
+  auto offset = static_cast<long long>(recordNumber - 1) * file.recordLength;
   std::size_t got = 0;
   while (got < length) {
-    const auto n = ::pread(file.descriptor, record.data() + got, length - got, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      raiseFailure(failureNumberOfErrno(errno));
-    }
+    const auto n = file_access::readAt(file.descriptor, record.data() + got, length - got, offset);
+    if (n < 0) raiseFailure(failureNumberOfErrno(errno));
     if (n == 0) break;  // the end of the file: the rest stays zero
     got += static_cast<std::size_t>(n);
     offset += n;

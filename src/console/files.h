@@ -2,7 +2,6 @@
 // used exactly as passed, relative to the current directory.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,15 +39,6 @@ void openTextFile(std::string_view name, int fileNumber, TextFileMode mode);
 // the disk and to the printer are the same bytes.
 void openTextDocument(int fileNumber);
 std::string takeTextDocument(int fileNumber);
-
-// Puts `bytes` on disk as the file `name`: written under a private name beside it and renamed
-// over it once complete, so no one ever sees it half-written and a file or link of that name is
-// replaced, never written through. Anything else under the name fails as a folder does. A failure
-// leaves what was there as it was, and no private file behind.
-void replaceFile(std::string_view name, std::string_view bytes);
-
-// The whole of the regular file `name`; nothing when it cannot be read or is not a file.
-std::optional<std::string> readWholeFile(std::string_view name);
 
 // The next character written to the text file lands in `column`; a line end comes first when
 // the file is already past it.

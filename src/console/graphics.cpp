@@ -14,16 +14,6 @@ void setGraphicsMode() {
   s.graphics->fill(0);
 }
 
-bool inGraphicsMode() {
-  return detail::state().graphics != nullptr;
-}
-
-int pixelAt(int x, int y) {
-  const auto& g = detail::state().graphics;
-  if (!g || x < 0 || y < 0 || x >= graphicsWidth || y >= graphicsHeight) return 0;
-  return (*g)[static_cast<std::size_t>(y * graphicsWidth + x)];
-}
-
 void drawLine(double x1, double y1, double x2, double y2, int colour) {
   if (colour < 0 || colour > 3) raiseFailure(error::argumentOutOfRange);
   auto& g = detail::state().graphics;

@@ -15,11 +15,8 @@ inline constexpr int graphicsHeight = 200;
 using GraphicsSurface = GraphicsPixels;
 
 void setGraphicsMode();
-bool inGraphicsMode();
 // A solid line between two points, each coordinate rounded to a pixel (halves to even); pixels
 // off the surface are not drawn.
 void drawLine(double x1, double y1, double x2, double y2, int colour);
-// The pixel at x, y (0 off the surface).
-int pixelAt(int x, int y);
 
 }  // namespace korvela

@@ -60,6 +60,11 @@ std::string takeKey(bool wait) {
   return std::string{'\0', static_cast<char>(key.scan)};
 }
 
+void dropTypedKeys() {
+  detail::state().pending.clear();
+  detail::terminal().discardTypedKeys();
+}
+
 std::string readKeyNow() {
   return takeKey(false);
 }

@@ -23,6 +23,9 @@ void waitKey();
 // A pause of `cycles` polls that a key cuts short: 0 no key, 1 a key, 2 the F3 marker.
 int pollKeys(int cycles);
 
+// Drops what was typed and not yet read, the rest of a function key's binding included.
+void dropTypedKeys();
+
 // The next key as readKeyNow gives it, waiting for one when `wait` is set.
 std::string takeKey(bool wait);
 

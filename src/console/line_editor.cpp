@@ -58,7 +58,7 @@ class EditingCursor {
 
 class LineEditor {
  public:
-  LineEditor() : start_(cursorCell()) {}
+  explicit LineEditor(const LineRules& rules) : rules_(rules), start_(cursorCell()) {}
 
   // Applies one key as takeKey gives it; false when the key ends the line.
   bool apply(const std::string& key);
@@ -78,6 +78,7 @@ class LineEditor {
   void wordLeft();
   void wordRight();
 
+  LineRules rules_;
   std::string line_;
   std::size_t pos_ = 0;
   bool insert_ = false;
@@ -113,7 +114,8 @@ void LineEditor::redrawFrom(std::size_t from, std::size_t oldLength) {
 }
 
 void LineEditor::insertAtCursor(std::size_t count, char c) {
-  const auto fits = std::min(count, maxLineLength - line_.size());
+  const auto longest = std::min(rules_.longest, maxLineLength);
+  const auto fits = line_.size() < longest ? std::min(count, longest - line_.size()) : 0;
   if (fits < count) beep();
   if (fits == 0) return;
   const auto oldLength = line_.size();
@@ -180,7 +182,7 @@ bool LineEditor::apply(const std::string& key) {
       }
       break;
     case keyTab:  // inserts in either mode; as many blanks as the line still holds
-      insertAtCursor(tabWidth - pos_ % tabWidth, ' ');
+      if (rules_.tabs) insertAtCursor(tabWidth - pos_ % tabWidth, ' ');
       break;
     case keyEsc:
       pos_ = 0;
@@ -234,8 +236,11 @@ void LineEditor::applyExtended(std::uint8_t scanCode) {
 
 }  // namespace
 
-std::string readLine() {
-  LineEditor editor;
+namespace {
+
+std::optional<std::string> editLine(const LineRules& rules, bool escapeLeaves) {
+  LineEditor editor(rules);
+  bool escaped = false;
   {
     EditingCursor cursor;
     for (;;) {
@@ -247,12 +252,27 @@ std::string readLine() {
         beep();
         continue;
       }
+      if (escapeLeaves && key.size() == 1 && key.front() == keyEsc) {
+        escaped = true;
+        break;
+      }
       if (!editor.apply(key)) break;
     }
   }
   placeAt(editor.endCell());
   detail::screenNewLine();
+  if (escaped) return std::nullopt;
   return editor.line();
+}
+
+}  // namespace
+
+std::string readLine(const LineRules& rules) {
+  return *editLine(rules, false);
+}
+
+std::optional<std::string> readLineOrEscape(const LineRules& rules) {
+  return editLine(rules, true);
 }
 
 }  // namespace korvela

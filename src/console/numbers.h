@@ -1,4 +1,4 @@
-// Conversions between numbers and text, and the arithmetic rules every screen shares.
+// The plain form of numbers, and the arithmetic rules every screen shares.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +14,6 @@ std::string numberText(std::int16_t value);
 std::string numberText(std::int32_t value);
 std::string numberText(float value);
 std::string numberText(double value);
-
-// A value formatted by a numeric picture such as "##", "###.#" or "#########.######": right
-// aligned, rounded to the picture's decimals; "%" and the wider number when it does not fit.
-std::string pictureText(std::string_view picture, float value);
-std::string pictureText(std::string_view picture, double value);
-
-// The value of the leading number of a text ("&H"/"&O" hex and octal forms, blanks skipped),
-// 0 when the text does not begin with a number.
-double textNumber(std::string_view text);
 
 float floorOf(float value);
 double floorOf(double value);

@@ -1,7 +1,8 @@
 // Numbers formatted by numeric pictures: I digit positions, an optional point, F decimals.
+#include "console/picture.h"
+
 #include "console/decimal.h"
 #include "console/failure.h"
-#include "console/numbers.h"
 
 namespace korvela {
 
@@ -30,10 +31,9 @@ Picture parsePicture(std::string_view text) {
   return picture;
 }
 
-std::string pictureOf(std::string_view pictureText, double value, int precision, char letter) {
-  const Picture picture = parsePicture(pictureText);
-  Decimal d = workingDecimal(value);
-  const bool negative = value < 0;
+std::string pictureOf(const Picture& picture, const Decimal& value, int precision, char letter) {
+  Decimal d = value;
+  const bool negative = value.negative;
   roundToDecimals(d, picture.decimals);
   const std::string whole = wholeDigits(d);
   const int k = static_cast<int>(whole.size()) + (negative ? 1 : 0);
@@ -41,7 +41,7 @@ std::string pictureOf(std::string_view pictureText, double value, int precision,
   // More than four positions beyond the field: rather than a run of digits far past its cell,
   // the value follows the "%" in the exponent form of its plain text, e.g. "%1.234568E+12".
   if (k - picture.whole > 4) {
-    Decimal plain = workingDecimal(value);
+    Decimal plain = value;
     roundToSignificant(plain, precision);
     return std::string("%") + (negative ? "-" : "") + exponentText(plain, letter);
   }
@@ -57,11 +57,18 @@ std::string pictureOf(std::string_view pictureText, double value, int precision,
 }
 }  // namespace
 
+// The picture is read before the value: a bad picture is an argument out of range even for a
+// value that overflows.
 std::string pictureText(std::string_view picture, float value) {
-  return pictureOf(picture, value, 7, 'E');
+  const Picture parsed = parsePicture(picture);
+  return pictureOf(parsed, workingDecimal(value), 7, 'E');
 }
 std::string pictureText(std::string_view picture, double value) {
-  return pictureOf(picture, value, 16, 'D');
+  const Picture parsed = parsePicture(picture);
+  return pictureOf(parsed, workingDecimal(value), 16, 'D');
+}
+std::string pictureText(std::string_view picture, const Decimal& value) {
+  return pictureOf(parsePicture(picture), value, 16, 'D');
 }
 
 }  // namespace korvela

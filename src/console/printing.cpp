@@ -4,7 +4,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/failure.h"
 #include "console/print_spooler.h"
+#include "console/replace_file.h"
 #include "console/strings.h"
 #include "console/widgets.h"
 
@@ -42,13 +44,38 @@ void tellNotPrinted(std::string_view name) {
   waitKey();
 }
 
+// The spooler's run, while the waiting box is up: keys typed meanwhile are dropped, so that an
+// impatient F9 does not print the document again, and a window can still be closed.
+bool spoolWhileWaiting(std::string_view name, std::string_view document) {
+  const bool printed = spoolDocument(name, document, dropTypedKeys);
+  dropTypedKeys();
+  return printed;
+}
+
 }  // namespace
 
 void printDocument(std::string_view name, std::string_view document) {
   showWaitingBox();
   presentScreen();  // seen at once, while the file is written and the spooler runs
   replaceFile(name, document);
-  if (!spoolDocument(name, document)) tellNotPrinted(name);
+  if (!spoolWhileWaiting(name, document)) tellNotPrinted(name);
+}
+
+std::optional<PrintFailure> printDocumentOrFailure(std::string_view name,
+                                                   std::string_view document) {
+  showWaitingBox();
+  presentScreen();
+  try {
+    replaceFile(name, document);
+  } catch (const Failure& failure) {
+    return PrintFailure{false, failure.number()};
+  }
+  try {
+    if (!spoolWhileWaiting(name, document)) tellNotPrinted(name);
+  } catch (const Failure& failure) {
+    return PrintFailure{true, failure.number()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvela

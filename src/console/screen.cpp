@@ -150,6 +150,10 @@ void setColour(int foreground, int background) {
   state().background = background;
 }
 
+bool screenShowsColours() {
+  return detail::terminal().showsColours();
+}
+
 void moveCursor(int row, int column) {
   checkCell(row, column);
   detail::placeCursor(row, column);
@@ -181,11 +185,6 @@ void putCellCode(int row, int column, int code) {
 int cellCode(int row, int column) {
   checkCell(row, column);
   return state().pages[0][detail::offsetOf(row, column)];
-}
-
-int cellAttribute(int row, int column) {
-  checkCell(row, column);
-  return state().pages[0][detail::offsetOf(row, column) + 1];
 }
 
 const ScreenPage& screenPage(int page) {

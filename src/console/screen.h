@@ -25,14 +25,14 @@ void presentScreen();
 
 void setTextMode();
 void setColour(int foreground, int background);
+// Whether the terminal shows colours; without them it shows reverse and bold only.
+bool screenShowsColours();
 void moveCursor(int row, int column);
 void setCursorVisible(bool visible);
 void clearScreen();
 void copyPage(int source, int target);
 void putCellCode(int row, int column, int code);
 int cellCode(int row, int column);
-// The attribute byte of a cell of page 0.
-int cellAttribute(int row, int column);
 // A whole page, read-only (the crash snapshot reads page 0 byte by byte).
 const ScreenPage& screenPage(int page);
 

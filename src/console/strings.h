@@ -11,5 +11,7 @@ namespace korvela {
 std::string repeatedCharacter(int count, char c);
 // The pieces one after another.
 std::string joined(std::initializer_list<std::string_view> pieces);
+// The text without the blanks at either end.
+std::string_view trimmed(std::string_view text);
 
 }  // namespace korvela

@@ -5,6 +5,7 @@
 #include "console/console_state.h"
 #include "console/files.h"
 #include "console/numbers.h"
+#include "console/picture.h"
 
 namespace korvela {
 
@@ -44,6 +45,11 @@ void writeText(std::string_view text, OutputTarget target) {
 void newLine(OutputTarget target) {
   if (target.fileNumber != 0) return detail::fileNewLine(target.fileNumber);
   detail::screenNewLine();
+}
+
+void writeLine(std::string_view text, OutputTarget target) {
+  writeText(text, target);
+  newLine(target);
 }
 
 void writeNumber(std::int16_t value, OutputTarget target) {

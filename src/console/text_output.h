@@ -14,6 +14,8 @@ inline constexpr OutputTarget toScreen{};
 
 void writeText(std::string_view text, OutputTarget target = toScreen);
 void newLine(OutputTarget target = toScreen);
+// The text, then a line end.
+void writeLine(std::string_view text, OutputTarget target = toScreen);
 void writeNumber(std::int16_t value, OutputTarget target = toScreen);
 void writeNumber(std::int32_t value, OutputTarget target = toScreen);
 void writeNumber(float value, OutputTarget target = toScreen);

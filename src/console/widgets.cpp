@@ -64,8 +64,10 @@ void drawFrame() {
                  windowGeometry.height);
 }
 
-void InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
-              int width, int shadowOffset, std::string_view prompt, std::string& answer) {
+namespace {
+
+void drawInputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
+                  int width, int shadowOffset, std::string_view prompt) {
   setColour(frameForeground, frameBackground);
   drawFrameShape(top, left, width, 3);
   setColour(0, promptBackground);
@@ -81,7 +83,27 @@ void InputBox(int frameBackground, int frameForeground, int promptBackground, in
   setColour(0, promptBackground);
   moveCursor(top + 1, left + 2);
   writeText(prompt);
-  answer = readLine();
+}
+
+}  // namespace
+
+void InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
+              int width, int shadowOffset, std::string_view prompt, std::string& answer,
+              const LineRules& rules) {
+  drawInputBox(frameBackground, frameForeground, promptBackground, top, left, width, shadowOffset,
+               prompt);
+  answer = readLine(rules);
+}
+
+bool InputBoxOrEscape(int frameBackground, int frameForeground, int promptBackground, int top,
+                      int left, int width, int shadowOffset, std::string_view prompt,
+                      std::string& answer, const LineRules& rules) {
+  drawInputBox(frameBackground, frameForeground, promptBackground, top, left, width, shadowOffset,
+               prompt);
+  auto line = readLineOrEscape(rules);
+  if (!line) return false;
+  answer = std::move(*line);
+  return true;
 }
 
 void MessageBox() {

@@ -1,40 +1,39 @@
 #include "modelling/bedside.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/numbers.h"
+#include "console/strings.h"
+#include "modelling/exact_plan.h"
+#include "modelling/exact_sum.h"
+#include "platform/local_time.h"
 
 namespace korvela {
 
 namespace {
 
-constexpr double fastMillilitresPerHour = 200.0;
-constexpr int slowestCountable = 3;  // whole drops a minute
-constexpr double longestHang = minutesPerDay;
+constexpr long long fastTenthsPerHour = 2000;  // 200.0 mL/h
+constexpr int slowestCountable = 3;            // whole drops a minute
+constexpr int longestHang = minutesPerDay;
 
-long long roundHalfUp(double value) {
-  return static_cast<long long>(std::floor(value + 0.5));
-}
+}  // namespace
 
-BedsideDrip dripFigures(double volume, double minutes, double start, int factor) {
+BedsideDrip dripFigures(Rational volume, Rational minutes, Rational start, int factor) {
   BedsideDrip d;
   d.volume = volume;
   d.minutes = minutes;
   d.startMinutes = start;
   d.endMinutes = start + minutes;
-  d.millilitresPerHour = divide(volume * 60.0, minutes);
-  d.exactDropsPerMinute = divide(volume * factor, minutes);
+  d.millilitresPerHour = volume * 60 / minutes;
+  d.exactDropsPerMinute = volume * factor / minutes;
   d.wholeDropsPerMinute = static_cast<int>(roundHalfUp(d.exactDropsPerMinute));
   d.dropsPer15Seconds = (d.wholeDropsPerMinute + 2) / 4;  // a quarter, halves up
   if (d.wholeDropsPerMinute > 0) {
-    d.secondsPerDrop = 60.0 / d.wholeDropsPerMinute;
+    d.secondsPerDrop = Rational(60, d.wholeDropsPerMinute);
     d.wholeRateMinutes = volume * factor / d.wholeDropsPerMinute;
   }
   return d;
 }
-
-}  // namespace
 
 int nextDropFactor(int factor) {
   const auto at = std::find(dropFactors.begin(), dropFactors.end(), factor);
@@ -42,11 +41,15 @@ int nextDropFactor(int factor) {
   return *(at + 1);
 }
 
-long long shownMinutes(double minutes) {
+long long shownMinutes(Rational minutes) {
   return roundHalfUp(minutes);
 }
 
-ClockTime clockTimeAt(double minutes) {
+long long shownTenths(Rational value) {
+  return roundedUnits(value, 1);
+}
+
+ClockTime clockTimeAt(Rational minutes) {
   const long long whole = shownMinutes(minutes);
   const long long ofDay = whole % minutesPerDay;
   return {static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60),
@@ -54,9 +57,7 @@ ClockTime clockTimeAt(double minutes) {
 }
 
 std::optional<int> parseClockTime(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = trimmed(text);
   const auto colon = text.find(':');
   if (colon == std::string_view::npos || colon < 1 || colon > 2 || text.size() != colon + 3)
     return std::nullopt;
@@ -72,38 +73,67 @@ std::optional<int> parseClockTime(std::string_view text) {
   return hours * 60 + minutes;
 }
 
-BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
-                              int startMinute, int factor) {
+namespace {
+
+BedsideFigures figuresFrom(const InfusionPlan& plan, const DripSchedule& schedule, int startMinute,
+                           int factor, std::optional<StartMoment> moment) {
   BedsideFigures f;
   f.factor = factor;
   f.startMinute = startMinute;
+  f.startMoment = moment;
   const int count = toInteger(plan.dripCount);
-  double elapsed = 0;       // exact minutes since the start
-  double wholeElapsed = 0;  // the same with every drip at its whole rate
+  Rational elapsed;    // since the start
+  ExactSum wholeRate;  // the same with every drip at its whole rate
   bool allRun = true;
   for (int i = 1; i <= count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const double minutes = schedule.minutes[k];
-    const double volume = plan.volume[k];
-    f.drips.push_back(dripFigures(volume, minutes, startMinute + elapsed, factor));
+    const Rational minutes = dripMinutes(plan, schedule, i);
+    const Rational volume = typedVolume(plan.volume[static_cast<std::size_t>(i)]);
+    auto drip = dripFigures(volume, minutes, startMinute + elapsed, factor);
+    drip.startClock = f.clockAt(drip.startMinutes);
+    drip.endClock = f.clockAt(drip.endMinutes);
+    f.drips.push_back(drip);
     elapsed += minutes;
     f.totalVolume += volume;
-    const auto& real = f.drips.back().wholeRateMinutes;
-    if (real)
-      wholeElapsed += *real;
+    if (drip.wholeRateMinutes)
+      wholeRate.add(*drip.wholeRateMinutes);
     else
       allRun = false;
   }
   f.totalMinutes = elapsed;
-  f.meanMillilitresPerHour = divide(f.totalVolume * 60.0, double{plan.totalHours} * 60.0);
+  // Moves only shift minutes between drips: the drips' minutes add up to the planned hours.
+  f.meanMillilitresPerHour = f.totalVolume * 60 / f.totalMinutes;
   f.plannedEndMinutes = startMinute + elapsed;
-  if (allRun) f.wholeRateEndMinutes = startMinute + wholeElapsed;
+  if (allRun) f.wholeRateEndMinute = startMinute + wholeRate.roundHalfUp();
   return f;
 }
 
+}  // namespace
+
+BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
+                              int startMinute, int factor) {
+  return figuresFrom(plan, schedule, startMinute, factor, std::nullopt);
+}
+
+BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
+                              const StartMoment& start, int factor) {
+  return figuresFrom(plan, schedule, start.minute, factor, start);
+}
+
+ClockTime BedsideFigures::clockAt(Rational minutes) const {
+  if (!startMoment) return clockTimeAt(minutes);
+  const std::int64_t moment = startMoment->moment + (shownMinutes(minutes) - startMinute) * 60;
+  const LocalTime local = localTimeAt(moment);
+  return {local.hour, local.minute, daysBetween(startMoment->date, local.date)};
+}
+
+std::optional<ClockTime> BedsideFigures::wholeRateEnd() const {
+  if (!wholeRateEndMinute) return std::nullopt;
+  return clockAt(*wholeRateEndMinute);
+}
+
 std::optional<long long> BedsideFigures::endDifference() const {
-  if (!wholeRateEndMinutes) return std::nullopt;
-  return shownMinutes(*wholeRateEndMinutes) - shownMinutes(plannedEndMinutes);
+  if (!wholeRateEndMinute) return std::nullopt;
+  return *wholeRateEndMinute - shownMinutes(plannedEndMinutes);
 }
 
 bool isWarned(const BedsideDrip& drip, BedsideWarning warning) {
@@ -116,8 +146,7 @@ bool isWarned(const BedsideDrip& drip, BedsideWarning warning) {
       return drip.wholeDropsPerMinute > 0 && drip.wholeDropsPerMinute < slowestCountable;
     case BedsideWarning::fast:
       // Judged on the figure as shown, so that a rate showing 200.0 is never called above 200.
-      return textNumber(pictureText("#########.#", drip.millilitresPerHour)) >
-             fastMillilitresPerHour;
+      return shownTenths(drip.millilitresPerHour) > fastTenthsPerHour;
   }
   return false;
 }
@@ -129,12 +158,14 @@ std::vector<int> BedsideFigures::dripsWarned(BedsideWarning warning) const {
   return out;
 }
 
-std::vector<LevelMark> levelMarks(const BedsideDrip& drip) {
+std::vector<LevelMark> levelMarks(const BedsideFigures& figures, const BedsideDrip& drip) {
+  // Every whole minute the drip runs through, for the ones the clock shows as a full hour: on
+  // the day of a change of summer time an hour is skipped or comes twice.
   std::vector<LevelMark> marks;
-  for (double hour = (std::floor(drip.startMinutes / 60.0) + 1) * 60.0; hour < drip.endMinutes;
-       hour += 60.0) {
-    const double left = drip.volume * (drip.endMinutes - hour) / drip.minutes;
-    marks.push_back({clockTimeAt(hour), left});
+  for (Rational minute = floorOf(drip.startMinutes) + 1; minute < drip.endMinutes; minute += 1) {
+    const ClockTime time = figures.clockAt(minute);
+    if (time.minute != 0) continue;
+    marks.push_back({time, drip.volume * (drip.endMinutes - minute) / drip.minutes});
   }
   return marks;
 }

@@ -2,8 +2,9 @@
 // pump is set to, whole drops to count at a drop factor, the drift whole drops cause, and the
 // warnings a nurse should see. Pure computation: it draws nothing.
 //
-// Every figure is computed in double precision from the schedule's stored values; clock times
-// come from the exact cumulative minutes and are rounded to the minute only when shown.
+// Every figure is exact: it starts from the volumes as typed and each drip's minutes as a
+// fraction (exact_plan.h), and is rounded, halves up, only where it is shown or counted, so an
+// exact half is never taken for a little less. Clock times come from the exact cumulative minutes.
 #pragma once
 
 #include <array>
@@ -11,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "modelling/bedside_start.h"
 #include "modelling/plan.h"
+#include "modelling/rational.h"
 #include "modelling/schedule.h"
 
 namespace korvela {
@@ -33,30 +36,35 @@ struct ClockTime {
   friend constexpr bool operator==(ClockTime, ClockTime) = default;
 };
 // `minutes` after the midnight that begins the start's day.
-ClockTime clockTimeAt(double minutes);
+ClockTime clockTimeAt(Rational minutes);
 // Whole minutes after that midnight, as the clock time shows them.
-long long shownMinutes(double minutes);
+long long shownMinutes(Rational minutes);
 
 // "8:05" or "08:05" (blanks around it allowed): minutes after midnight; nothing for anything
 // else, hours beyond 23 and minutes beyond 59 included.
 std::optional<int> parseClockTime(std::string_view text);
 
 struct BedsideDrip {
-  double volume = 0;        // mL
-  double minutes = 0;       // as on the result screen, adjustments included
-  double startMinutes = 0;  // exact, after the midnight of the start's day
-  double endMinutes = 0;
-  double millilitresPerHour = 0;
-  double exactDropsPerMinute = 0;  // at the factor
-  int wholeDropsPerMinute = 0;     // rounded half up: what the nurse sets and counts
-  int dropsPer15Seconds = 0;       // at the whole rate, rounded half up
+  Rational volume;        // mL, as typed
+  Rational minutes;       // as on the result screen, adjustments included
+  Rational startMinutes;  // after the midnight of the start's day
+  Rational endMinutes;
+  Rational millilitresPerHour;
+  Rational exactDropsPerMinute;  // at the factor
+  int wholeDropsPerMinute = 0;   // rounded half up: what the nurse sets and counts
+  int dropsPer15Seconds = 0;     // at the whole rate, rounded half up
   // At the whole rate; nothing when it is 0 drops a minute (the drip does not run).
-  std::optional<double> secondsPerDrop;
-  std::optional<double> wholeRateMinutes;  // how long the drip really runs
+  std::optional<Rational> secondsPerDrop;
+  std::optional<Rational> wholeRateMinutes;  // how long the drip really runs
+  ClockTime startClock, endClock;            // as the clock shows them
 
-  ClockTime start() const { return clockTimeAt(startMinutes); }
-  ClockTime end() const { return clockTimeAt(endMinutes); }
+  ClockTime start() const { return startClock; }
+  ClockTime end() const { return endClock; }
 };
+
+// The figures of `volume` mL running in `minutes` from `start` (minutes after the midnight of the
+// start's day) at a drop factor; the clock times are left to the caller.
+BedsideDrip dripFigures(Rational volume, Rational minutes, Rational start, int factor);
 
 enum class BedsideWarning {
   longerThanADay,  // a drip hangs more than 24 hours
@@ -72,14 +80,23 @@ struct BedsideFigures {
   int factor = defaultDropFactor;
   int startMinute = 0;             // of the day, 0..1439
   std::vector<BedsideDrip> drips;  // drip i at index i - 1
-  double totalVolume = 0;
-  double totalMinutes = 0;
-  double meanMillilitresPerHour = 0;
-  double plannedEndMinutes = 0;
-  // Every drip at its whole rate; nothing when one of them does not run.
-  std::optional<double> wholeRateEndMinutes;
+  Rational totalVolume;
+  Rational totalMinutes;
+  Rational meanMillilitresPerHour;
+  Rational plannedEndMinutes;
+  // Every drip at its whole rate, in whole minutes after the start day's midnight as the clock
+  // shows it; nothing when one of them does not run.
+  std::optional<long long> wholeRateEndMinute;
+  // The start as a real moment, when the clock times are the local zone's; without it every day
+  // has 24 hours.
+  std::optional<StartMoment> startMoment;
 
-  ClockTime plannedEnd() const { return clockTimeAt(plannedEndMinutes); }
+  // The clock at `minutes` after the midnight of the start's day: with a start moment, that
+  // moment plus the minutes elapsed since the start, as the local clock shows it.
+  ClockTime clockAt(Rational minutes) const;
+  ClockTime startClock() const { return clockAt(startMinute); }
+  ClockTime plannedEnd() const { return clockAt(plannedEndMinutes); }
+  std::optional<ClockTime> wholeRateEnd() const;
   // The whole-rate end less the planned end, in whole minutes as the two clock times show them.
   std::optional<long long> endDifference() const;
   // The drips (from 1) a warning concerns, in order.
@@ -88,14 +105,20 @@ struct BedsideFigures {
 
 BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
                               int startMinute, int factor);
+// The same from a start moment, with the local zone's clock times.
+BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
+                              const StartMoment& start, int factor);
 bool isWarned(const BedsideDrip& drip, BedsideWarning warning);
 
-// The mL left in the bottle at each full clock hour while a drip runs (strictly between its
-// start and its end), at its planned rate.
+// A figure shown with one decimal, in tenths, halves up: what the warnings judge.
+long long shownTenths(Rational value);
+
+// The mL left in the bottle at each full hour of the clock while a drip runs (strictly between
+// its start and its end), at its planned rate.
 struct LevelMark {
   ClockTime time;
-  double millilitresLeft = 0;
+  Rational millilitresLeft;
 };
-std::vector<LevelMark> levelMarks(const BedsideDrip& drip);
+std::vector<LevelMark> levelMarks(const BedsideFigures& figures, const BedsideDrip& drip);
 
 }  // namespace korvela

@@ -1,12 +1,14 @@
 #include "modelling/bedside_panel.h"
 
-#include <chrono>
+#include <functional>
 #include <string>
 
-#include "accessories/help.h"
+#include "accessories/help_topics.h"
 #include "console/calendar.h"
 #include "console/console.h"
 #include "console/widgets.h"
+#include "modelling/bedside_panel_view.h"
+#include "modelling/bedside_reading_panel.h"
 #include "modelling/bedside_sheet.h"
 #include "modelling/screen_keys.h"
 
@@ -14,92 +16,106 @@ namespace korvela {
 
 BedsideSettings bedsideSettings;
 
-namespace {
-
-constexpr std::uint8_t startKey = 62;   // F4
-constexpr std::uint8_t factorKey = 64;  // F6
-constexpr HelpTopic panelHelp{bedsideHelpFirst, bedsideHelpLast};
-
-CalendarDate dayAfter(CalendarDate d) {
-  using namespace std::chrono;
-  const year_month_day next{
-      sys_days{year{d.year} / static_cast<unsigned>(d.month) / static_cast<unsigned>(d.day)} +
-      days{1}};
-  return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
-          static_cast<int>(static_cast<unsigned>(next.day()))};
+BedsideFigures figuresOf(const InfusionPlan& plan, const DripSchedule& schedule,
+                         const BedsideSettings& settings) {
+  if (settings.startMoment)
+    return bedsideFigures(plan, schedule, *settings.startMoment, settings.factor);
+  return bedsideFigures(plan, schedule, settings.startMinute, settings.factor);
 }
 
-// The time of day rounded to the minute; from 23:59:30 on that is midnight of the next day.
-void startFromTheClock() {
-  const LocalClock now = localClock();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now.timeOfDay).count();
-  int minute = static_cast<int>((seconds + 30) / 60);
-  CalendarDate date = now.date;
-  if (minute >= minutesPerDay) {
-    minute -= minutesPerDay;
-    date = dayAfter(date);
-  }
-  bedsideSettings = {true, minute, date, bedsideSettings.factor};
+namespace {
+
+constexpr std::uint8_t startKey = scan::f4;
+constexpr std::uint8_t factorKey = scan::f6;
+constexpr std::uint8_t readingKey = scan::f7;
+constexpr std::uint8_t wayKey = scan::f8;
+
+void startAtMoment(const StartMoment& start) {
+  bedsideSettings.startSet = true;
+  bedsideSettings.startMinute = start.minute;
+  bedsideSettings.startDate = start.date;
+  bedsideSettings.startMoment = start;
 }
 
 }  // namespace
 
-void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
-  const std::string_view prompt = "Время начала, часы:минуты? "_cp;
+bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::string_view prompt,
+                   const std::function<bool(const std::string&)>& take, bool escapeLeaves) {
   const int width = static_cast<int>(prompt.size()) + 12;
   for (;;) {
     drawBedsidePanel(plan, schedule);
     bindLineInputKeys();
     std::string answer;
-    InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer);
-    if (answer.size() == 1) {
-      if (openAccessory(answer.front(), panelHelp)) continue;
-      if (answer.front() == markerF10) return;
-    }
-    if (const auto minute = parseClockTime(answer)) {
-      bedsideSettings.startMinute = *minute;
-      bedsideSettings.startDate = localClock().date;
-      bedsideSettings.startSet = true;
-      return;
-    }
+    // The answer stays inside the box: up to its right frame, and no blanks for Tab.
+    const LineRules rules{static_cast<std::size_t>(width) - 3 - prompt.size(), false};
+    if (!escapeLeaves)
+      InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer, rules);
+    else if (!InputBoxOrEscape(7, 5, 3, 8, 20, width, 3, prompt, answer, rules))
+      return false;
+    if (answer.size() == 1 && openAccessory(answer.front(), bedsideHelp)) continue;
+    // F10 leaves, even after something typed: only the key gives its marker.
+    if (answer.find(markerF10) != std::string::npos) return false;
+    if (take(answer)) return true;
     showWrongInput();
   }
 }
 
+void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
+  askOnThePanel(
+      plan, schedule, "Время начала, часы:минуты? "_cp,
+      [](const std::string& answer) {
+        const auto minute = parseClockTime(answer);
+        // A time typed is the nearest moment that shows it: at 23:55, 00:10 is tomorrow's.
+        const auto start = minute ? nearestStart(*minute, secondsNow()) : std::nullopt;
+        if (start) startAtMoment(*start);
+        return start.has_value();
+      },
+      false);
+}
+
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
-  if (!bedsideSettings.startSet) startFromTheClock();
-  for (;;) {
-    // Every accessory draws over the panel; it is drawn anew rather than kept in a page, as
-    // pages 3 and 4 belong to the accessories themselves.
-    drawBedsidePanel(plan, schedule);
-    bindSingleKeys();
-    waitKey();
-    if (typedMarker()) {  // a marker character from the keyboard, not from its function key
-      beep();
-      continue;
-    }
-    if (lastKey.size() != 1) {
-      const auto scanCode = static_cast<std::uint8_t>(lastKey[1]);
-      if (scanCode == startKey)
-        askBedsideStart(plan, schedule);
-      else if (scanCode == factorKey)
-        bedsideSettings.factor = nextDropFactor(bedsideSettings.factor);
-      else
-        beep();
-      continue;
-    }
-    const char key = lastKey.front();
-    if (openAccessory(key, panelHelp)) {
-      // drawn over the panel, which is drawn anew at the top of the loop
-    } else if (key == markerF10 || key == keyEsc) {
-      copyPage(2, 0);
-      return;
-    } else if (key == markerF9) {
-      printBedsideSheet(plan, schedule);
-    } else {
-      beep();
-    }
-  }
+  // The time of day rounded to the minute; from 23:59:30 on that is midnight of the next day.
+  if (!bedsideSettings.startSet) startAtMoment(startAt(secondsNow()));
+  runKeyLoop({
+      // Every accessory draws over the panel; it is drawn anew rather than kept in a page, as
+      // pages 3 and 4 belong to the accessories themselves.
+      .beforeEachKey =
+          [&] {
+            drawBedsidePanel(plan, schedule);
+            bindSingleKeys();
+          },
+      .extended =
+          [&](std::uint8_t scanCode) {
+            if (scanCode == startKey) {
+              const auto before = bedsideSettings.startMoment;
+              askBedsideStart(plan, schedule);
+              // The reading was timed against the old start; the moment holds its date and minute.
+              if (bedsideSettings.startMoment != before) dropBedsideReading();
+            } else if (scanCode == factorKey) {
+              bedsideSettings.factor = nextDropFactor(bedsideSettings.factor);
+            } else if (scanCode == readingKey) {
+              askBedsideReading(plan, schedule);
+            } else if (scanCode == wayKey && bedsideReadingState.reading) {
+              switchReadingWay();
+            } else {
+              beep();
+            }
+          },
+      .character =
+          [&](char key) {
+            if (openAccessory(key, bedsideHelp)) {
+              // drawn over the panel, which is drawn anew before the next key
+            } else if (key == markerF10 || key == keyEsc) {
+              copyPage(2, 0);
+              return false;
+            } else if (key == markerF9) {
+              printBedsideSheet(plan, schedule);
+            } else {
+              beep();
+            }
+            return true;
+          },
+  });
 }
 
 }  // namespace korvela

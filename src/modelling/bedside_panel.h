@@ -2,6 +2,11 @@
 // schedule as it stands, the whole-drop check and the warnings, and the bedside sheet on F9.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "modelling/bedside.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
@@ -15,19 +20,24 @@ struct BedsideSettings {
   int startMinute = 0;    // of the day
   CalendarDate startDate;
   int factor = defaultDropFactor;
+  // The start as a real moment (the panel always sets it): the clock times follow the local
+  // zone. Without it, as for a start given only as a time of day, every day has 24 hours.
+  std::optional<StartMoment> startMoment{};
 };
 extern BedsideSettings bedsideSettings;
 
-// The help topic of the panel: the records after the four topics of the questions and the
-// result screen.
-inline constexpr int bedsideHelpFirst = 195;
-inline constexpr int bedsideHelpLast = 242;
+// The figures the settings give.
+BedsideFigures figuresOf(const InfusionPlan& plan, const DripSchedule& schedule,
+                         const BedsideSettings& settings);
 
 // Runs until Esc or F10, then puts the result screen back from page 2.
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule);
 
-// The panel as the settings make it, on page 0.
-void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule);
+// One question in the panel's input box until `take` accepts the answer, a wrong one told and
+// asked again; the accessories open from it. False when it is left: by F10, or by Esc where
+// `escapeLeaves` (else Esc clears the line).
+bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::string_view prompt,
+                   const std::function<bool(const std::string&)>& take, bool escapeLeaves);
 // Asks for a new start time until one is valid or F10 leaves the question unchanged.
 void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule);
 

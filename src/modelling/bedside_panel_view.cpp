@@ -1,13 +1,20 @@
 // The bedside panel's picture: a frame over the whole screen, the header, a row per drip, the
 // whole-drop check and the warnings below, and its key hints on row 25.
+#include "modelling/bedside_panel_view.h"
+
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/strings.h"
 #include "console/widgets.h"
 #include "modelling/bedside.h"
 #include "modelling/bedside_panel.h"
+#include "modelling/bedside_reading_panel.h"
+#include "modelling/bedside_reading_text.h"
 #include "modelling/bedside_text.h"
 
 namespace korvela {
@@ -16,17 +23,25 @@ namespace {
 
 constexpr int textColour = 0;
 constexpr int alertForeground = 14, alertBackground = 12;  // the result screen's highlight
+// Without colours the panel's light grey shows reversed, and so would the red: the alerts are
+// shown plain and bold instead, which stands out against it.
+constexpr int monochromeAlertForeground = 15, monochromeAlertBackground = 0;
 constexpr int firstDripRow = 5;
 constexpr int lastTextRow = 23;
 constexpr int textColumn = 3;
+constexpr int lastTextColumn = 78;
 constexpr int durationsPerLine = 6;
+constexpr int lastRateColumn = 79;  // the frame is in column 80
 
 void plainColours() {
   setColour(textColour, colourScheme.windowBackground);
 }
 
 void alertColours() {
-  setColour(alertForeground, alertBackground);
+  if (screenShowsColours())
+    setColour(alertForeground, alertBackground);
+  else
+    setColour(monochromeAlertForeground, monochromeAlertBackground);
 }
 
 void writeAt(int row, int column, std::string_view text) {
@@ -46,7 +61,7 @@ void drawHeader(const BedsideFigures& figures, const InfusionPlan& plan) {
   plainColours();
   writeAt(2, textColumn,
           joined({"Дата "_cp, dateText(bedsideSettings.startDate), "   Начало "_cp,
-                  clockText(clockTimeAt(figures.startMinute)), "   Система "_cp}));
+                  clockText(figures.startClock()), "   Система "_cp}));
   // Any factor but the result screen's cannot be missed.
   if (figures.factor != defaultDropFactor) alertColours();
   writeText(factorText(figures.factor));
@@ -68,35 +83,74 @@ void drawFigure(int row, int column, int next, const std::string& number, std::s
   plainColours();
 }
 
+struct RateField {
+  int column;  // its place when every field fits its own
+  std::string text;
+  bool alert;
+};
+
+// The rates of a row at their columns; when one is too wide for its place (thousands of mL an
+// hour), one after another from the first column, dropping from the right what does not fit:
+// a unit is never cut.
+void drawRates(int row, const std::vector<RateField>& fields) {
+  std::vector<PlacedText> placed;
+  for (const auto& f : fields)
+    placed.push_back({f.column, f.text});
+  const bool inPlace = atTheirColumns(placed, lastRateColumn).has_value();
+  int column = fields.front().column;
+  for (const auto& f : fields) {
+    if (inPlace) column = f.column;
+    if (column + static_cast<int>(f.text.size()) - 1 > lastRateColumn) break;
+    if (f.alert) alertColours();
+    writeAt(row, column, f.text);
+    plainColours();
+    column += static_cast<int>(f.text.size()) + 1;
+  }
+}
+
 void drawDripRow(int row, int number, const BedsideDrip& drip) {
   plainColours();
   moveCursor(row, textColumn);
   writePicture("##", static_cast<float>(number));
   drawFigure(row, 6, 17, pictureText("####.#", drip.volume), " мл"_cp, false);
   drawFigure(row, 17, 37, spanText(drip), "", isWarned(drip, BedsideWarning::longerThanADay));
-  drawFigure(row, 37, 49, pictureText("####.#", drip.millilitresPerHour), " мл/ч"_cp,
-             isWarned(drip, BedsideWarning::fast));
   const bool slow =
       isWarned(drip, BedsideWarning::stopped) || isWarned(drip, BedsideWarning::tooSlowToCount);
-  drawFigure(row, 49, 62, pictureText("####", static_cast<double>(drip.wholeDropsPerMinute)),
-             " кап/мин"_cp, slow);
-  drawFigure(row, 62, 74, pictureText("###", static_cast<double>(drip.dropsPer15Seconds)),
-             " за 15 с"_cp, slow);
-  const std::string seconds = figureOrDashes("##.#", drip.secondsPerDrop);
-  drawFigure(row, 74, 81, seconds, " с"_cp, slow);
+  drawRates(
+      row,
+      {{37, joined({pictureText("####.#", drip.millilitresPerHour), " мл/ч"_cp}),
+        isWarned(drip, BedsideWarning::fast)},
+       {49, joined({pictureText("####", Rational(drip.wholeDropsPerMinute)), " кап/мин"_cp}), slow},
+       {62, joined({dropsPer15SecondsText(drip), " за 15 с"_cp}), slow},
+       {74, joined({secondsPerDropText(drip), " с"_cp}), slow}});
 }
 
-void drawBelowTheRows(const BedsideFigures& figures) {
+void drawBelowTheRows(const BedsideFigures& figures, const std::optional<ReadingFigures>& reading,
+                      ReadingWay way) {
   const int count = static_cast<int>(figures.drips.size());
   int row = firstDripRow + count + (count < maxDrips ? 1 : 0);
   const auto line = [&row](std::string_view text) {
     if (row <= lastTextRow) writeAt(row++, textColumn, text);
   };
+  // The reading first: on a full panel it is what the nurse has just asked for.
+  if (reading) {
+    plainColours();
+    for (const auto& text : readingLines(*reading, way, lastTextColumn - textColumn + 1))
+      line(text);
+    alertColours();
+    for (const auto& text : readingWarningLines(*reading))
+      line(text);
+  }
   plainColours();
   line(wholeDropCheckText(figures));
-  for (const auto& text : wholeRateMinutesLines(figures, durationsPerLine))
-    line(text);
   const auto warnings = warningLines(figures);
+  const auto durations = wholeRateMinutesLines(figures, durationsPerLine);
+  // Below a reading the durations give way rather than the warnings under them.
+  const auto needed =
+      static_cast<int>(durations.size() + std::max<std::size_t>(warnings.size(), 1));
+  if (row + needed - 1 <= lastTextRow)
+    for (const auto& text : durations)
+      line(text);
   if (warnings.empty()) line("Предупреждений нет."_cp);
   alertColours();
   for (const auto& text : warnings)
@@ -113,10 +167,10 @@ void drawKeyHints() {
   moveCursor(25, 1);
   setColour(colourScheme.statusForeground, colourScheme.statusBackground);
   writeText(std::string(screenColumns, ' '));
-  const Hint hints[] = {{1, "Esc/F10", "-выход"_cp}, {16, "F1", "-Help"},
-                        {25, "F2", "-гасить"_cp},    {36, "F3", "-калькул."_cp},
-                        {49, "F4", "-начало"_cp},    {60, "F6", "-кап/мл"_cp},
-                        {71, "F9", "-печать"_cp}};
+  const Hint hints[] = {
+      {1, "Esc/F10", "-выход"_cp}, {15, "F1", "-Help"},    {23, "F2", "-гас."_cp},
+      {31, "F3", "-кальк"_cp},     {40, "F4", "-нач."_cp}, {48, "F6", "-кап/мл"_cp},
+      {58, "F7", "-замер"_cp},     {67, "F8", "-А/Б"_cp},  {74, "F9", "-печ."_cp}};
   setColour(14, colourScheme.statusBackground);
   for (const auto& h : hints)
     writeAt(25, h.column, h.key);
@@ -128,13 +182,22 @@ void drawKeyHints() {
 }  // namespace
 
 void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
-  const auto figures =
-      bedsideFigures(plan, schedule, bedsideSettings.startMinute, bedsideSettings.factor);
+  const auto figures = figuresOf(plan, schedule, bedsideSettings);
+  const auto reading = currentReading(figures);
+  const ReadingWay way = bedsideReadingState.way;
   drawFrameAndTitle();
   drawHeader(figures, plan);
   for (std::size_t i = 0; i < figures.drips.size(); ++i)
-    drawDripRow(firstDripRow + static_cast<int>(i), static_cast<int>(i) + 1, figures.drips[i]);
-  drawBelowTheRows(figures);
+    drawDripRow(firstDripRow + static_cast<int>(i), static_cast<int>(i) + 1,
+                reading
+                    ? dripAsTheWayHasIt(figures.drips[i], static_cast<int>(i) + 1, *reading, way)
+                    : figures.drips[i]);
+  if (reading) {
+    // The reading's drip, whichever way the rows show.
+    alertColours();
+    writeAt(firstDripRow + reading->reading.drip - 1, textColumn + 2, "*");
+  }
+  drawBelowTheRows(figures, reading, way);
   drawKeyHints();
 }
 

@@ -1,11 +1,18 @@
 #include "modelling/bedside_sheet.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/printing.h"
 #include "console/strings.h"
 #include "modelling/bedside.h"
+#include "modelling/bedside_message.h"
+#include "modelling/bedside_panel_view.h"
+#include "modelling/bedside_reading.h"
+#include "modelling/bedside_reading_text.h"
 #include "modelling/bedside_text.h"
 
 namespace korvela {
@@ -14,11 +21,8 @@ namespace {
 
 constexpr int sheetFile = 1;
 constexpr int marksPerLine = 3;
-
-void writeLine(std::string_view text, OutputTarget file) {
-  writeText(text, file);
-  newLine(file);
-}
+constexpr int sheetTextWidth = 75;
+constexpr int sheetWidth = 80;
 
 void writeField(std::string_view label, std::string_view value, OutputTarget file) {
   writeText(label, file);
@@ -33,7 +37,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine("ЛИСТ У ПОСТЕЛИ =КОРВЕЛА="_cp, file);
   writeLine(repeatedCharacter(40, '-'), file);
   writeField("Дата"_cp, dateText(settings.startDate), file);
-  writeField("Начало инфузии"_cp, clockText(clockTimeAt(figures.startMinute)), file);
+  writeField("Начало инфузии"_cp, clockText(figures.startClock()), file);
   // Paper has no highlight: a factor other than the result screen's is said in words.
   writeField("Система"_cp,
              figures.factor == defaultDropFactor
@@ -51,8 +55,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(75, '='), file);
 }
 
-void writeLevelMarks(const BedsideDrip& drip, OutputTarget file) {
-  const auto marks = levelMarks(drip);
+void writeLevelMarks(const std::vector<LevelMark>& marks, OutputTarget file) {
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const auto column = static_cast<int>(i % marksPerLine);
     if (column == 0) {
@@ -60,50 +63,81 @@ void writeLevelMarks(const BedsideDrip& drip, OutputTarget file) {
       tabTo(5, file);
       writeText(i == 0 ? "Остаток:"_cp : "", file);
     }
+    // Room for "00:00 +1  9999.9 мл": the day marker never runs into the volume.
     tabTo(14 + column * 22, file);
     writeText(clockText(marks[i].time), file);
-    tabTo(22 + column * 22, file);
-    writePicture("####.#", marks[i].millilitresLeft, file);
+    tabTo(24 + column * 22, file);
+    writeText(pictureText("####.#", marks[i].millilitresLeft), file);
     writeText(" мл"_cp, file);
   }
   if (!marks.empty()) newLine(file);
 }
 
-void writeDrip(int number, const BedsideDrip& drip, OutputTarget file) {
+void writeDrip(int number, const BedsideDrip& drip, const std::vector<LevelMark>& marks,
+               OutputTarget file) {
   tabTo(1, file);
   writePicture("##", static_cast<float>(number), file);
   writeText("-я капельница:"_cp, file);
   tabTo(19, file);
-  writePicture("####.#", drip.volume, file);
+  writeText(pictureText("####.#", drip.volume), file);
   writeText(" мл"_cp, file);
   tabTo(30, file);
   writeText(spanText(drip), file);
   tabTo(50, file);
-  writePicture("####.#", drip.millilitresPerHour, file);
+  writeText(pictureText("####.#", drip.millilitresPerHour), file);
   writeLine(" мл/ч"_cp, file);
 
-  tabTo(3, file);
-  writePicture("####", static_cast<double>(drip.wholeDropsPerMinute), file);
-  writeText(" кап/мин,"_cp, file);
-  tabTo(18, file);
-  writePicture("###", static_cast<double>(drip.dropsPer15Seconds), file);
-  writeText(" за 15 с,"_cp, file);
-  tabTo(31, file);
-  writeText(figureOrDashes("##.#", drip.secondsPerDrop), file);
-  writeText(" с/кап; при целых каплях идет"_cp, file);
-  tabTo(65, file);
-  writeText(figureOrDashes("####.#", drip.wholeRateMinutes), file);
-  writeLine(" мин"_cp, file);
-  writeLevelMarks(drip, file);
+  // At their columns as a rule; figures too wide for them (thousands of drops a minute) follow
+  // one another with their units, on a second line where needed, rather than break the columns.
+  const std::vector<PlacedText> rates = {
+      {3, joined({pictureText("####", Rational(drip.wholeDropsPerMinute)), " кап/мин,"_cp})},
+      {18, joined({dropsPer15SecondsText(drip), " за 15 с,"_cp})},
+      {31, joined({secondsPerDropText(drip), " с/кап; при целых каплях идет"_cp})},
+      {65, joined({figureOrDashes("####.#", drip.wholeRateMinutes), " мин"_cp})},
+  };
+  if (const auto columns = atTheirColumns(rates, sheetWidth))
+    writeLine(*columns, file);
+  else
+    for (const auto& line : oneAfterAnother(rates, 5, sheetWidth))
+      writeLine(line, file);
+  if (isWarned(drip, BedsideWarning::stopped))
+    writeLine("    При 0 кап/мин капельница не пойдет: отметок уровня нет."_cp, file);
+  else
+    writeLevelMarks(marks, file);
+}
+
+// The reading and both ways, before the rows that show the chosen one.
+void writeReading(const ReadingFigures& reading, ReadingWay way, OutputTarget file) {
+  writeLine("ЗАМЕР У ПОСТЕЛИ"_cp, file);
+  for (const auto& line : readingLines(reading, way, sheetTextWidth))
+    writeLine(line, file);
+  const auto warnings = readingWarningLines(reading);
+  if (!warnings.empty()) writeLine("ВНИМАНИЕ!"_cp, file);
+  for (const auto& line : warnings)
+    writeLine(joined({"  "_cp, line}), file);
+  const std::string drip = std::to_string(reading.reading.drip);
+  writeLine(way == ReadingWay::finishOnTime
+                ? joined({"Ниже - способ А: № "_cp, drip, " с замера в срок."_cp})
+                : joined({"Ниже - способ Б: № "_cp, drip, " с замера с той же скоростью."_cp}),
+            file);
+  writeLine(repeatedCharacter(75, '='), file);
 }
 
 void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
-                const BedsideSettings& settings, OutputTarget file) {
+                const BedsideSettings& settings, const std::optional<ReadingFigures>& reading,
+                ReadingWay way, OutputTarget file) {
   writeHeader(plan, figures, settings, file);
+  if (reading) writeReading(*reading, way, file);
   writeLine(joined({"КАПЕЛЬНИЦЫ ПО ЧАСАМ "_cp, factorText(figures.factor)}), file);
   writeLine(repeatedCharacter(75, '-'), file);
-  for (std::size_t i = 0; i < figures.drips.size(); ++i)
-    writeDrip(static_cast<int>(i) + 1, figures.drips[i], file);
+  for (std::size_t i = 0; i < figures.drips.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    if (reading)
+      writeDrip(number, dripAsTheWayHasIt(figures.drips[i], number, *reading, way),
+                levelMarksOfTheWay(figures, number, *reading, way), file);
+    else
+      writeDrip(number, figures.drips[i], levelMarks(figures, figures.drips[i]), file);
+  }
   writeLine(repeatedCharacter(75, '-'), file);
   writeLine(wholeDropCheckText(figures), file);
   const auto warnings = warningLines(figures);
@@ -120,6 +154,11 @@ void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
   newLine(file);
   writeLine("Проверил(а):  _____________________________  Подпись: __________  Время: _____"_cp,
             file);
+  if (reading) {
+    newLine(file);
+    writeLine("Замер снял(а): ____________________________  Подпись: __________  Время: _____"_cp,
+              file);
+  }
   writeLine(repeatedCharacter(75, '='), file);
 }
 
@@ -127,14 +166,27 @@ void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
 
 std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
                              const BedsideSettings& settings) {
-  const auto figures = bedsideFigures(plan, schedule, settings.startMinute, settings.factor);
+  return bedsideSheetText(plan, schedule, settings, BedsideReadingState{});
+}
+
+std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
+                             const BedsideSettings& settings, const BedsideReadingState& reading) {
+  const auto figures = figuresOf(plan, schedule, settings);
+  std::optional<ReadingFigures> figuresOfTheReading;
+  if (reading.reading) figuresOfTheReading = readingFigures(figures, *reading.reading);
   openTextDocument(sheetFile);
-  writeSheet(plan, figures, settings, OutputTarget{sheetFile});
+  writeSheet(plan, figures, settings, figuresOfTheReading, reading.way, OutputTarget{sheetFile});
   return takeTextDocument(sheetFile);
 }
 
 void printBedsideSheet(const InfusionPlan& plan, const DripSchedule& schedule) {
-  printDocument(bedsideSheetName, bedsideSheetText(plan, schedule, bedsideSettings));
+  // The panel's own failures are told in the panel, which comes back with the plan.
+  if (const auto failure = printDocumentOrFailure(
+          bedsideSheetName,
+          bedsideSheetText(plan, schedule, bedsideSettings, bedsideReadingState))) {
+    drawBedsidePanel(plan, schedule);  // the waiting box gone from under the message
+    tellSheetNotPrinted(bedsideSheetName, *failure);
+  }
 }
 
 }  // namespace korvela

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/cp866.h"
-#include "console/numbers.h"
+#include "console/picture.h"
 #include "console/strings.h"
+#include "platform/cp866.h"
 
 namespace korvela {
 
@@ -14,21 +14,77 @@ std::string twoDigits(int n) {
   return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
-// A whole number as its digits, no sign position.
+}  // namespace
+
+namespace {
+std::string withoutLeadingBlanks(const std::string& text) {
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+}  // namespace
+
 std::string digits(long long n) {
   return std::to_string(n);
 }
 
-}  // namespace
-
 std::string figureText(std::string_view picture, double value) {
-  const std::string text = pictureText(picture, value);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  return withoutLeadingBlanks(pictureText(picture, value));
 }
 
-std::string figureOrDashes(std::string_view picture, std::optional<double> value) {
+std::string figureText(std::string_view picture, Rational value) {
+  return withoutLeadingBlanks(pictureText(picture, value));
+}
+
+std::string figureOrDashes(std::string_view picture, std::optional<Rational> value) {
   if (value) return pictureText(picture, *value);
   return std::string(picture.size() - 2, ' ') + "--";
+}
+
+bool dropsPer15SecondsGiven(const BedsideDrip& drip) {
+  constexpr int fewest = 4;  // drops a minute for one in 15 s
+  return drip.wholeDropsPerMinute >= fewest;
+}
+
+bool secondsPerDropGiven(const BedsideDrip& drip) {
+  return drip.secondsPerDrop && *drip.secondsPerDrop >= Rational(1, 10);
+}
+
+std::string dropsPer15SecondsText(const BedsideDrip& drip) {
+  if (!dropsPer15SecondsGiven(drip)) return figureOrDashes("###", std::nullopt);
+  return pictureText("###", Rational(drip.dropsPer15Seconds));
+}
+
+std::string secondsPerDropText(const BedsideDrip& drip) {
+  if (!secondsPerDropGiven(drip)) return figureOrDashes("##.#", std::nullopt);
+  return pictureText("##.#", *drip.secondsPerDrop);
+}
+
+std::optional<std::string> atTheirColumns(const std::vector<PlacedText>& texts, int lastColumn) {
+  std::string line;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const int end = texts[i].column + static_cast<int>(texts[i].text.size()) - 1;
+    const int limit = i + 1 < texts.size() ? texts[i + 1].column - 2 : lastColumn;
+    if (end > limit) return std::nullopt;
+    line.resize(static_cast<std::size_t>(texts[i].column - 1), ' ');
+    line += texts[i].text;
+  }
+  return line;
+}
+
+std::vector<std::string> oneAfterAnother(const std::vector<PlacedText>& texts, int indent,
+                                         int lastColumn) {
+  std::vector<std::string> lines;
+  if (texts.empty()) return lines;
+  lines.push_back(std::string(static_cast<std::size_t>(texts.front().column - 1), ' '));
+  bool first = true;
+  for (const auto& t : texts) {
+    std::string& line = lines.back();
+    if (!first && static_cast<int>(line.size() + 1 + t.text.size()) > lastColumn)
+      lines.push_back(std::string(static_cast<std::size_t>(indent - 1), ' ') + t.text);
+    else
+      line += (first ? "" : " ") + t.text;
+    first = false;
+  }
+  return lines;
 }
 
 std::string clockText(ClockTime time) {
@@ -87,7 +143,7 @@ std::string wholeDropCheckText(const BedsideFigures& figures) {
   const auto difference = figures.endDifference();
   if (!difference) return joined({"При целых каплях: капельница при 0 кап/мин не пойдет."_cp});
   const std::string planned = clockText(figures.plannedEnd());
-  const std::string real = clockText(clockTimeAt(*figures.wholeRateEndMinutes));
+  const std::string real = clockText(*figures.wholeRateEnd());
   if (*difference == 0) return joined({"При целых каплях конец в "_cp, real, ", как по плану."_cp});
   const long long early = -*difference;
   return joined({"При целых каплях конец в "_cp, real, " вместо "_cp, planned, ": на "_cp,

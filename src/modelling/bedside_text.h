@@ -11,11 +11,38 @@
 
 namespace korvela {
 
+// A whole number as its digits, with no position kept for a sign: "-12" for a negative one.
+std::string digits(long long n);
 // A figure in a numeric picture without its leading blanks, for figures inside a sentence.
 std::string figureText(std::string_view picture, double value);
+std::string figureText(std::string_view picture, Rational value);
 // A figure in a numeric picture, or dashes as wide as the picture where there is none (a drip
 // that does not run at its whole rate).
-std::string figureOrDashes(std::string_view picture, std::optional<double> value);
+std::string figureOrDashes(std::string_view picture, std::optional<Rational> value);
+// Whether the drops in 15 s at the whole rate are given: not below 4 drops a minute, where fewer
+// than one falls in 15 s (never 0 for a drip that runs).
+bool dropsPer15SecondsGiven(const BedsideDrip& drip);
+// Whether the seconds from drop to drop at the whole rate are given: not for a drip that does not
+// run, nor below 0.1 s (above 600 drops a minute), where the drops are a stream that cannot be
+// timed.
+bool secondsPerDropGiven(const BedsideDrip& drip);
+// Drops in 15 s in "###", seconds from drop to drop in "##.#"; dashes where they are not given.
+std::string dropsPer15SecondsText(const BedsideDrip& drip);
+std::string secondsPerDropText(const BedsideDrip& drip);
+
+// A text that begins at a column (CP866: one byte a column).
+struct PlacedText {
+  int column;
+  std::string text;
+};
+// The texts at their columns as one line, when each ends before the next begins and the last by
+// `lastColumn`; nothing when one is too wide for its place.
+std::optional<std::string> atTheirColumns(const std::vector<PlacedText>& texts, int lastColumn);
+// The texts one after another, a blank apart, from the first one's column, on as many lines as
+// it takes to end each by `lastColumn`; a further line begins at `indent`.
+std::vector<std::string> oneAfterAnother(const std::vector<PlacedText>& texts, int indent,
+                                         int lastColumn);
+
 // "08:00", or "02:00 +1" on a later day than the start.
 std::string clockText(ClockTime time);
 // "08:00 - 14:00", "20:00 - 02:00 +1".

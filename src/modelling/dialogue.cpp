@@ -6,7 +6,7 @@
 #include <string>
 
 #include "accessories/farewell.h"
-#include "accessories/help.h"
+#include "accessories/help_topics.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "console/widgets.h"
@@ -27,24 +27,6 @@ struct Question {
   float lowest;
   float highest;
 };
-
-void prepareBackground() {
-  setTextMode();
-  setColour(1, 13);
-  clearScreen();
-  setColour(15, 1);
-  const std::string_view frame[3] = {" ╔═══════════════════════╗ "_cp,
-                                     " ║                       ║ "_cp,
-                                     " ╚═══════════════════════╝ "_cp};
-  for (int r = 0; r < 3; ++r) {
-    moveCursor(1 + r, 27);
-    writeText(frame[r]);
-  }
-  moveCursor(2, 32);
-  writeText("СИСТЕМА =КОРВЕЛА="_cp);
-  drawStatusLine(StatusLineKind::result);
-  copyPage(0, 1);
-}
 
 // The answer's number as a 32-bit real, or nothing when it is out of that range: a number too
 // large to store is wrong input like any other out of bounds, not an overflow of the program.
@@ -79,26 +61,44 @@ std::optional<float> ask(const Question& question) {
 Question hoursQuestion() {
   return {std::string("Введите суммаpную длительность инфузии, в часах? "_cp),
           57,
-          {1, 45},
+          hoursHelp,
           true,
           1.0f,
           36.0f};
 }
 Question dripCountQuestion() {
-  return {std::string("Сколько всего капельниц? "_cp), 31, {46, 90}, true, 2.0f, 12.0f};
+  return {std::string("Сколько всего капельниц? "_cp), 31, dripCountHelp, true, 2.0f, 12.0f};
 }
 
 Question volumeQuestion(int drip) {
   return {joined({"Введите объем"_cp, numberText(static_cast<std::int16_t>(drip)),
                   drip == 3 ? "-ей"_cp : "-ой"_cp, " капельницы, в мл? "_cp}),
           drip >= 10 ? 49 : 48,
-          {91, 136},
+          volumeHelp,
           false,
           10.0f,
           9999.9f};
 }
 
 }  // namespace
+
+void prepareBackground() {
+  setTextMode();
+  setColour(1, 13);
+  clearScreen();
+  setColour(15, 1);
+  const std::string_view frame[3] = {" ╔═══════════════════════╗ "_cp,
+                                     " ║                       ║ "_cp,
+                                     " ╚═══════════════════════╝ "_cp};
+  for (int r = 0; r < 3; ++r) {
+    moveCursor(1 + r, 27);
+    writeText(frame[r]);
+  }
+  moveCursor(2, 32);
+  writeText("СИСТЕМА =КОРВЕЛА="_cp);
+  drawStatusLine(StatusLineKind::result);
+  copyPage(0, 1);
+}
 
 void runPlanner() {
   prepareBackground();

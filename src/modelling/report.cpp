@@ -13,11 +13,6 @@ namespace {
 constexpr int reportFile = 1;
 constexpr std::string_view reportName = "kor_prn_.tmp";
 
-void writeLine(std::string_view text, OutputTarget file) {
-  writeText(text, file);
-  newLine(file);
-}
-
 // Each item after a tab to its column; a rate wider than its picture pushes the unit onto a
 // line of its own.
 void writeDripLine(const InfusionPlan& plan, const DripSchedule& schedule, int drip,

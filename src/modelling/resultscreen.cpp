@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "accessories/help_topics.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "modelling/bedside_panel.h"
+#include "modelling/bedside_reading_panel.h"
 #include "modelling/report.h"
 #include "modelling/screen_keys.h"
 
@@ -15,7 +17,7 @@ DripSchedule dripSchedule;
 namespace {
 
 constexpr int chartRow = 6;
-constexpr std::uint8_t bedsideKey = 63;  // F5, unbound: it arrives as an extended key
+constexpr std::uint8_t bedsideKey = scan::f5;  // unbound: it arrives as an extended key
 constexpr int unitColumn = 70;  // the blank before "кап/мин." after a rate of five columns
 
 int rowOf(int drip) {
@@ -43,8 +45,7 @@ void drawTableRow(const InfusionPlan& plan, int drip) {
   writeText(" мл.         "_cp);
   writeText("   час. "_cp);
   writeText("   мин.         "_cp);
-  writeText("      кап/мин."_cp);
-  newLine();
+  writeLine("      кап/мин."_cp);
 }
 
 // Every number cell, the two drips beside the selected boundary highlighted.
@@ -63,12 +64,11 @@ void drawAllNumbers(int dripCount) {
 
 // One extended key: the model moves, then only the pair's bars and every number are redrawn.
 void applyCursorKey(const InfusionPlan& plan, int dripCount) {
-  adjustSchedule(dripSchedule, plan.dripCount, lastKey);
+  const auto minutesBefore = dripSchedule.minutes;
+  applyScheduleKey(plan, dripSchedule, lastKey);
+  if (dripSchedule.minutes != minutesBefore) dropBedsideReading();  // taken on the old times
   const int selected = toInteger(dripSchedule.selected);
-  recomputeDrip(plan, dripSchedule, selected);
-  recomputeDrip(plan, dripSchedule, selected + 1);
   copyPage(2, 0);
-  layoutPair(dripSchedule);
   drawBar(selected);
   drawBar(selected + 1);
   drawAllNumbers(dripCount);
@@ -102,6 +102,7 @@ void showResultScreen(InfusionPlan& plan) {
   const int dripCount = toInteger(plan.dripCount);
   dripSchedule = DripSchedule{};
   splitEvenly(plan, dripSchedule);
+  dropBedsideReading();  // a new plan
   copyPage(1, 0);
   setColour(11, 13);
   for (int i = 1; i <= dripCount; ++i)
@@ -114,34 +115,32 @@ void showResultScreen(InfusionPlan& plan) {
   copyPage(0, 2);
   bindSingleKeys();
 
-  for (;;) {
-    waitKey();
-    if (typedMarker()) {  // Ў, ў, █, ▄ or ▌ from the keyboard, not from F9, F10, F1, F2, F3
-      beep();
-      continue;
-    }
-    if (lastKey.size() == 2 && static_cast<std::uint8_t>(lastKey[1]) == bedsideKey) {
-      showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
-      continue;
-    }
-    if (lastKey.size() != 1) {
-      applyCursorKey(plan, dripCount);
-      continue;
-    }
-    const char key = lastKey.front();
-    if (openAccessory(key, {137, 194})) {
-      // drawn over the result screen, which comes back below
-    } else if (key == markerF10 || key == keyEsc) {
-      copyPage(1, 0);
-      return;
-    } else if (key == markerF9) {
-      printReport(plan, dripSchedule);
-    } else {
-      beep();
-      continue;
-    }
-    copyPage(2, 0);
-  }
+  // Ў, ў, █, ▄ or ▌ typed on the keyboard beep: they are not F9, F10, F1, F2 or F3.
+  runKeyLoop({
+      .extended =
+          [&](std::uint8_t scanCode) {
+            if (scanCode == bedsideKey)
+              showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
+            else
+              applyCursorKey(plan, dripCount);
+          },
+      .character =
+          [&](char key) {
+            if (openAccessory(key, resultHelp)) {
+              // drawn over the result screen, which comes back below
+            } else if (key == markerF10 || key == keyEsc) {
+              copyPage(1, 0);
+              return false;
+            } else if (key == markerF9) {
+              printReport(plan, dripSchedule);
+            } else {
+              beep();
+              return true;
+            }
+            copyPage(2, 0);
+            return true;
+          },
+  });
 }
 
 }  // namespace korvela

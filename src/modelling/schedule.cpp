@@ -109,4 +109,12 @@ void layoutPair(DripSchedule& schedule) {
   }
 }
 
+void applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key) {
+  adjustSchedule(schedule, plan.dripCount, key);
+  const int selected = toInteger(schedule.selected);
+  recomputeDrip(plan, schedule, selected);
+  recomputeDrip(plan, schedule, selected + 1);
+  layoutPair(schedule);
+}
+
 }  // namespace korvela

@@ -37,5 +37,8 @@ void layoutBars(DripSchedule& schedule, float dripCount);
 void adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key);
 void recomputeDrip(const InfusionPlan& plan, DripSchedule& schedule, int drip);
 void layoutPair(DripSchedule& schedule);
+// One cursor key as the result screen applies it: adjustSchedule, then the drips either side of
+// the boundary the key leaves selected recomputed and their bars laid out again.
+void applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key);
 
 }  // namespace korvela

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/cp866.h"
+#include "platform/cp866.h"
 
 namespace korvela {
 

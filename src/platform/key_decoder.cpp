@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "platform/cp866.h"
 #include "platform/key_sequences.h"
+#include "platform/keys.h"
 
 namespace korvela {
 
@@ -25,11 +25,14 @@ std::size_t utf8Continuations(std::uint8_t lead) {
 
 Nanoseconds escDelayFrom(const char* milliseconds) {
   if (milliseconds == nullptr || *milliseconds == '\0') return defaultEscDelay;
+  const long longest =
+      std::chrono::duration_cast<std::chrono::milliseconds>(longestEscDelay).count();
   long value = 0;
   for (const char* c = milliseconds; *c != '\0'; ++c) {
     if (*c < '0' || *c > '9') return defaultEscDelay;
-    value = std::min(value * 10 + (*c - '0'), 10'000L);
+    value = std::min(value * 10 + (*c - '0'), longest + 1);
   }
+  if (value > longest) return defaultEscDelay;
   return std::chrono::milliseconds(value);
 }
 

@@ -25,14 +25,17 @@ inline constexpr Nanoseconds defaultEscDelay = std::chrono::milliseconds(100);
 // rest is dropped, not typed. Bytes that turn out to form no sequence count as typed after all.
 inline constexpr Nanoseconds orphanWindow = std::chrono::seconds(1);
 
+// The longest Esc wait ESCDELAY may ask for: a longer one makes Esc seem dead and joins the next
+// key to it.
+inline constexpr Nanoseconds longestEscDelay = std::chrono::milliseconds(1000);
+
 // The Esc wait from the ESCDELAY variable's milliseconds, as curses programs read it; the
-// default when it is unset or not a whole number, at most ten seconds.
+// default when it is unset, not a whole number or beyond 0..1000.
 Nanoseconds escDelayFrom(const char* milliseconds);
 
 class KeyDecoder {
  public:
-  // Keys beyond this many waiting are dropped: a flood of input cannot grow the queue.
-  static constexpr std::size_t maxQueued = 1024;
+  static constexpr std::size_t maxQueued = maxQueuedKeys;
 
   explicit KeyDecoder(Nanoseconds escDelay = defaultEscDelay) : escDelay_(escDelay) {}
 

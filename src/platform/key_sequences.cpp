@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 
 namespace korvela {

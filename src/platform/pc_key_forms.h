@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/keys.h"
+#include "platform/keys.h"
 #include "platform/terminal.h"
 
 namespace korvela {
@@ -54,6 +54,25 @@ constexpr TerminalKey namedKey(NamedKey k, KeyModifiers m) {
 
 constexpr TerminalKey functionKey(int n, KeyModifiers m) {
   return withModifiers(functionScans(n), m);
+}
+
+enum class EditingKey { enter, esc, backspace, tab };
+
+// Enter, Esc, Backspace and Tab: their control characters, Alt's own scan codes, Shift+Tab.
+constexpr TerminalKey editingKey(EditingKey k, KeyModifiers m) {
+  switch (k) {
+    case EditingKey::enter:
+      return TerminalKey::character(keyEnter);
+    case EditingKey::esc:
+      return m.alt ? TerminalKey::extended(1) : TerminalKey::character(keyEsc);
+    case EditingKey::backspace:
+      return m.alt ? TerminalKey::extended(14) : TerminalKey::character(keyBackspace);
+    case EditingKey::tab:
+      break;
+  }
+  if (m.alt) return TerminalKey::extended(165);
+  return m.shift && !m.ctrl ? TerminalKey::extended(scan::shiftTab)
+                            : TerminalKey::character(keyTab);
 }
 
 }  // namespace korvela

@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
-#include "console/failure.h"
+#include "platform/local_time.h"
 
 namespace korvela {
 
 ScriptedTerminal& ScriptedTerminal::press(TerminalKey key, Nanoseconds after) {
-  script_.push_back({key, after});
+  script_.push_back({key, after, {}});
   return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
   for (char c : text)
     character(c);
-  return *this;
-}
-
-ScriptedTerminal& ScriptedTerminal::failWith(int errorNumber) {
-  script_.push_back({TerminalKey{}, Nanoseconds{0}, errorNumber});
-  return *this;
-}
-
-ScriptedTerminal& ScriptedTerminal::loseTerminal() {
-  loseAtEnd_ = true;
   return *this;
 }
 
@@ -38,7 +28,6 @@ void ScriptedTerminal::present(const Frame& frame) {
     return;
   }
   if (last_ && last_->text == frame.text && last_->cursor == frame.cursor) return;
-  ++changedPresents_;
   last_ = Shown{frame.text, frame.cursor};
   if (recordAll_) frames_.push_back(*last_);
 }
@@ -50,7 +39,7 @@ TerminalKey ScriptedTerminal::take() {
   headBase_ = now_;
   ++keysTaken_;
   if (keepAtKeys_) shownAtKey_.push_back(last_.value_or(Shown{}));
-  if (step.failure != 0) throw Failure(step.failure, 0);
+  if (step.fail) step.fail();
   return key;
 }
 
@@ -60,12 +49,17 @@ std::optional<TerminalKey> ScriptedTerminal::pollKey() {
   return take();
 }
 
+void ScriptedTerminal::discardTypedKeys() {
+  while (!script_.empty() && !script_.front().fail && headAvailableAt() <= now_) {
+    script_.pop_front();
+    headBase_ = now_;
+    ++keysDiscarded_;
+  }
+}
+
 TerminalKey ScriptedTerminal::waitForKey() {
   refillWhenEmpty();
-  if (script_.empty()) {
-    if (loseAtEnd_) throw TerminalLost();
-    throw ScriptExhausted();
-  }
+  if (script_.empty()) throw ScriptExhausted();
   if (headAvailableAt() > now_) now_ = headAvailableAt();
   return take();
 }
@@ -78,10 +72,20 @@ void ScriptedTerminal::idle(Nanoseconds duration) {
   }
   now_ += duration;
   idleAfterEnd_ += duration;
-  if (idleAfterEnd_ > idleLimit_) {
-    if (loseAtEnd_) throw TerminalLost();
-    throw ScriptExhausted();
-  }
+  if (idleAfterEnd_ > idleLimit_) throw ScriptExhausted();
+}
+
+Nanoseconds ScriptedTerminal::wallClock() {
+  const auto time = timeOfDay();
+  const auto whole = std::chrono::duration_cast<std::chrono::seconds>(time);
+  const auto days = static_cast<int>(whole.count() / 86400);
+  const auto second = static_cast<int>(whole.count() % 86400);
+  auto moments = momentsShowing(dayPlus(today_, days), second);
+  // A time the clock skips (02:30 when it goes from 02:00 to 03:00) is the moment it shows 03:30,
+  // as read in standard time.
+  if (moments.empty()) moments = momentsShowing(dayPlus(today_, days), second + 3600);
+  const std::int64_t moment = moments.empty() ? 0 : moments.front();
+  return std::chrono::seconds(moment) + (time - whole);
 }
 
 void ScriptedTerminal::sleepFor(Nanoseconds duration) {

@@ -40,10 +40,12 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& character(char c) {
     return press(TerminalKey::character(static_cast<std::uint8_t>(c)));
   }
-  // A step that makes the read fail with that error number, as a failing device would.
-  ScriptedTerminal& failWith(int errorNumber);
-  // Ends the script with a lost terminal instead of a used-up script.
-  ScriptedTerminal& loseTerminal();
+  // A step that makes the read throw `exception`, as a failing device would.
+  template <typename Exception>
+  ScriptedTerminal& failWith(Exception exception) {
+    script_.push_back({TerminalKey{}, Nanoseconds{0}, [exception] { throw exception; }});
+    return *this;
+  }
   // How long pauses may run on after the script is used up before the run is ended.
   void setIdleLimit(Nanoseconds limit) { idleLimit_ = limit; }
   void recordEveryFrame(bool on) { recordAll_ = on; }
@@ -55,6 +57,8 @@ class ScriptedTerminal : public Terminal {
 
   std::size_t keysLeft() const { return script_.size(); }
   std::size_t keysTaken() const { return keysTaken_; }
+  // Keys dropped unread (typed while the program took none).
+  std::size_t keysDiscarded() const { return keysDiscarded_; }
   // What was on the screen when key i (from 0) was taken.
   const Shown& shownAtKey(std::size_t i) const { return shownAtKey_.at(i); }
   const std::optional<Shown>& lastShown() const { return last_; }
@@ -65,18 +69,23 @@ class ScriptedTerminal : public Terminal {
   std::size_t graphicsFrames() const { return graphicsFrames_; }
   void setTimeOfDay(Nanoseconds t) { timeOfDay_ = t; }
   void setToday(CalendarDate date) { today_ = date; }
-  std::size_t changedPresentCount() const { return changedPresents_; }
   int bells() const { return bells_; }
   const std::vector<Tone>& tones() const { return tones_; }
 
   void present(const Frame& frame) override;
   std::optional<TerminalKey> pollKey() override;
+  // The keys due by now, without asking for more (a long run's keys come one at a time, each
+  // when the program reads).
+  void discardTypedKeys() override;
   TerminalKey waitForKey() override;
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
   Nanoseconds now() override { return now_; }
   Nanoseconds timeOfDay() override { return timeOfDay_ + now_; }
-  CalendarDate today() override { return today_; }
+  // The moment the scripted date and time of day show in the local zone (the earlier of two).
+  Nanoseconds wallClock() override;
+  bool showsColours() const override { return colours_; }
+  void setShowsColours(bool on) { colours_ = on; }
   void ringBell() override { ++bells_; }
   void startTone(int frequency, Nanoseconds duration) override;
 
@@ -84,7 +93,7 @@ class ScriptedTerminal : public Terminal {
   struct Step {
     TerminalKey key;
     Nanoseconds after;
-    int failure = 0;
+    std::function<void()> fail;  // throws, when the step is a failure
   };
   Nanoseconds headAvailableAt() const { return headBase_ + script_.front().after; }
   TerminalKey take();
@@ -93,7 +102,6 @@ class ScriptedTerminal : public Terminal {
   }
 
   std::deque<Step> script_;
-  bool loseAtEnd_ = false;
   Nanoseconds now_{0};
   Nanoseconds headBase_{0};  // when the previous key was taken
   Nanoseconds idleAfterEnd_{0};
@@ -102,6 +110,7 @@ class ScriptedTerminal : public Terminal {
   bool keepAtKeys_ = true;
   std::function<void()> refill_;
   std::size_t keysTaken_ = 0;
+  std::size_t keysDiscarded_ = 0;
   std::optional<Shown> last_;
   std::optional<GraphicsPixels> lastGraphics_;
   std::size_t graphicsFrames_ = 0;
@@ -110,8 +119,8 @@ class ScriptedTerminal : public Terminal {
   std::vector<Shown> shownAtKey_;
   std::vector<Shown> frames_;
   std::size_t presents_ = 0;
-  std::size_t changedPresents_ = 0;
   int bells_ = 0;
+  bool colours_ = true;
   std::vector<Tone> tones_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/size_notice.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace korvela {
@@ -28,6 +29,17 @@ std::vector<std::wstring> sizeNoticeLines(int columns, int rows) {
   if (fits && static_cast<int>(lines.size()) <= rows) return lines;
   if (width == 0 || rows <= 0) return {};
   return {std::wstring(shortest.substr(0, width))};
+}
+
+std::vector<PlacedLine> sizeNoticePlaced(int columns, int rows) {
+  auto lines = sizeNoticeLines(columns, rows);
+  const int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
+  std::vector<PlacedLine> placed;
+  for (auto& line : lines) {
+    const int column = std::max(0, (columns - static_cast<int>(line.size())) / 2);
+    placed.push_back({top + static_cast<int>(placed.size()), column, std::move(line)});
+  }
+  return placed;
 }
 
 }  // namespace korvela

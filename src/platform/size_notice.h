@@ -10,4 +10,11 @@ namespace korvela {
 // not fit in `rows` by `columns`, the size alone, cut to the width if it must be.
 std::vector<std::wstring> sizeNoticeLines(int columns, int rows);
 
+struct PlacedLine {
+  int row = 0, column = 0;  // from 0, in the window
+  std::wstring text;
+};
+// Those lines centred in a window of `columns` by `rows`, as every backend shows them.
+std::vector<PlacedLine> sizeNoticePlaced(int columns, int rows);
+
 }  // namespace korvela

@@ -1,8 +1,21 @@
 #include "platform/terminal.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "platform/local_time.h"
+
 namespace korvela {
+
+int waitMilliseconds(Nanoseconds d) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(d, Nanoseconds{0}));
+  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
+}
+
+void Terminal::discardTypedKeys() {
+  while (pollKey()) {
+  }
+}
 
 Nanoseconds Terminal::now() {
   return std::chrono::duration_cast<Nanoseconds>(
@@ -11,20 +24,16 @@ Nanoseconds Terminal::now() {
 
 Nanoseconds Terminal::timeOfDay() {
   const auto now = std::chrono::system_clock::now();
-  const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
-  const long long seconds = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
+  const LocalTime local = localTimeAt(std::chrono::system_clock::to_time_t(now));
+  const long long seconds = local.hour * 3600LL + local.minute * 60LL + local.second;
   const auto withinSecond =
       now - std::chrono::time_point_cast<std::chrono::seconds>(now);  // to_time_t truncates
   return std::chrono::seconds(seconds) + std::chrono::duration_cast<Nanoseconds>(withinSecond);
 }
 
-CalendarDate Terminal::today() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+Nanoseconds Terminal::wallClock() {
+  return std::chrono::duration_cast<Nanoseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
 }
 
 }  // namespace korvela

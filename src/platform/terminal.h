@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,8 @@ namespace korvela {
 
 inline constexpr int screenRows = 25;
 inline constexpr int screenColumns = 80;
+// Keys beyond this many waiting are dropped by every backend: a flood of input cannot grow a queue.
+inline constexpr std::size_t maxQueuedKeys = 1024;
 
 // 25 rows of 80 cells of two bytes: character code, then attribute.
 using ScreenPage = std::array<std::uint8_t, screenRows * screenColumns * 2>;
@@ -49,6 +52,10 @@ struct Frame {
 
 using Nanoseconds = std::chrono::nanoseconds;
 
+// A wait's timeout in whole milliseconds, rounded up so that a wait never ends just short of its
+// moment and spins on the remainder; none below 0, none above a day.
+int waitMilliseconds(Nanoseconds d);
+
 // A day of the local calendar.
 struct CalendarDate {
   int year = 2000;
@@ -65,6 +72,8 @@ class Terminal {
   virtual void present(const Frame& frame) = 0;
   // The next key if one is there, without waiting.
   virtual std::optional<TerminalKey> pollKey() = 0;
+  // Drops every key typed and not yet taken (as pollKey would take them, one after another).
+  virtual void discardTypedKeys();
   // Blocks until a key arrives.
   virtual TerminalKey waitForKey() = 0;
   // A pause of at most `duration`, cut short when input arrives.
@@ -76,8 +85,10 @@ class Terminal {
   virtual Nanoseconds now();
   // The local time of day since midnight.
   virtual Nanoseconds timeOfDay();
-  // The local date.
-  virtual CalendarDate today();
+  // The moment now, since 1970-01-01 00:00 UTC, which the local date and time of day show.
+  virtual Nanoseconds wallClock();
+  // Whether the terminal shows the 16 colours; one without them shows reverse and bold only.
+  virtual bool showsColours() const { return true; }
   virtual void ringBell() = 0;
   // Starts a tone and returns at once; it sounds for `duration` on its own.
   virtual void startTone(int frequency, Nanoseconds duration) = 0;

@@ -1,14 +1,14 @@
 #include "shell/about.h"
 
-#include "shell/build_info.h"
+#include "console/build_info.h"
 
 namespace korvela {
 
 namespace {
 
 // UTF-8, for the user's terminal; kept within 80 columns.
-constexpr std::string_view helpBeforeFiles =
-    "Использование: korvela [--help | --version]\n"
+constexpr std::string_view helpBeforeOptions =
+    "Использование: korvela [--help | --version | --documents]\n"
     "\n"
     "КОРВЕЛА — полноэкранная программа для терминала 80×25: план внутривенной\n"
     "инфузии, которую вводят несколькими капельницами одну за другой. По суммарной\n"
@@ -18,9 +18,9 @@ constexpr std::string_view helpBeforeFiles =
     "переносить между соседними капельницами.\n"
     "Цифры — подспорье для планирования: сверяйте их с назначением врача.\n"
     "\n"
-    "Параметры:\n"
-    "  --help     эта справка\n"
-    "  --version  версия и лицензия\n"
+    "Параметры:\n";
+
+constexpr std::string_view helpBeforeFiles =
     "Без параметров программа открывает титульный экран.\n"
     "\n"
     "Файлы в текущей папке:\n"
@@ -45,7 +45,11 @@ constexpr std::string_view helpAfterFiles =
     "  калькулятор  + - * / и Enter; Esc — сброс, еще раз Esc — закрыть\n"
     "  заставка     любая клавиша — закрыть, F3 — калькулятор\n"
     "  выход        F10 на первом вопросе, затем любая клавиша\n"
-    "\n"
+    "\n";
+
+#ifndef _WIN32
+// What the Linux program takes from its environment, and its exit statuses.
+constexpr std::string_view helpEnd =
     "Окружение:\n"
     "  PRINTER, LPDEST  принтер для отчета (печать через lp, иначе принтер\n"
     "                   по умолчанию)\n"
@@ -56,25 +60,38 @@ constexpr std::string_view helpAfterFiles =
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или потерянный терминал\n"
     "  2  неизвестный параметр или непригодный терминал\n";
+#else
+// The same for korvela.exe on the Windows console, which reads no environment variable.
+constexpr std::string_view windowsHelpEnd =
+    "Консоль: окно не меньше 80×25; отчет печатается на принтер по умолчанию.\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  выход по F10 на первом вопросе\n"
+    "  1  неожиданная ошибка (запись в kor-!!!!.err)\n"
+    "  2  неизвестный параметр или ввод программы — не консоль\n";
+#endif
 
 // The window program: what differs from the terminal program, and where the rest is said.
-constexpr std::string_view windowHelp =
-    "Использование: korvela-window [--help | --version]\n"
+constexpr std::string_view windowHelpBeforeOptions =
+    "Использование: korvela-window [--help | --version | --documents]\n"
     "\n"
     "КОРВЕЛА в собственном окне: та же программа, что korvela (план внутривенной\n"
     "инфузии, которую вводят несколькими капельницами одну за другой), со шрифтом\n"
     "и цветами текстового режима 80×25 и звуковыми сигналами.\n"
     "Цифры — подспорье для планирования: сверяйте их с назначением врача.\n"
     "\n"
-    "Параметры:\n"
-    "  --help     эта справка\n"
-    "  --version  версия и лицензия\n"
+    "Параметры:\n";
+
+constexpr std::string_view windowHelpAfterOptions =
     "Без параметров программа открывает окно с титульным экраном.\n"
     "\n"
     "Окно 640×400; растянутое — в целое число раз, по центру на черном;\n"
     "Alt+Enter — во весь экран и обратно. Клавиши, файлы в текущей папке и печать\n"
     "те же, что у korvela (korvela --help).\n"
-    "\n"
+    "\n";
+
+#ifndef _WIN32
+constexpr std::string_view windowHelpEnd =
     "Окружение:\n"
     "  DISPLAY, WAYLAND_DISPLAY  дисплей для окна (X11 или Wayland)\n"
     "  SDL_AUDIODRIVER           звуковой драйвер SDL (без него — первый рабочий)\n"
@@ -84,6 +101,31 @@ constexpr std::string_view windowHelp =
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
     "  2  неизвестный параметр или нет дисплея для окна\n";
+#else
+// korvela-window.exe: Windows' own display and default printer.
+constexpr std::string_view windowHelpEnd =
+    "Окружение:\n"
+    "  SDL_AUDIODRIVER  звуковой драйвер SDL (без него — первый рабочий)\n"
+    "\n"
+    "Код завершения:\n"
+    "  0  выход по F10 на первом вопросе\n"
+    "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
+    "  2  неизвестный параметр или окно не открылось\n";
+#endif
+
+// The options of both programs; where --documents works is said in the system's own terms.
+constexpr std::string_view options =
+    "  --help       эта справка\n"
+    "  --version    версия и лицензия\n"
+#ifdef _WIN32
+    "  --documents  работать в своей папке Документы\\KORVELA, создав ее, если ее\n"
+    "               нет: там пишутся отчет, лист у постели и журнал сбоев (так\n"
+    "               программу запускают ярлыки меню «Пуск»)\n";
+#else
+    "  --documents  работать в своей папке KORVELA среди документов (их папка\n"
+    "               по xdg-user-dirs, иначе ~/Documents), создав ее, если ее нет:\n"
+    "               там пишутся отчет, лист у постели и журнал сбоев\n";
+#endif
 
 }  // namespace
 
@@ -94,9 +136,17 @@ std::string versionText(std::string_view programName) {
 }
 
 ProgramAbout terminalProgramAbout() {
+#ifdef _WIN32
+  const std::string installedCopy = "копия рядом с korvela.exe";
+  const std::string_view end = windowsHelpEnd;
+#else
+  const std::string installedCopy = build::installedHelpFile;
+  const std::string_view end = helpEnd;
+#endif
   return {"korvela", versionText("korvela"),
-          std::string(helpBeforeFiles) + "                " + build::installedHelpFile + "\n" +
-              std::string(helpAfterFiles)};
+          std::string(helpBeforeOptions) + std::string(options) + std::string(helpBeforeFiles) +
+              "                " + installedCopy + "\n" + std::string(helpAfterFiles) +
+              std::string(end)};
 }
 
 }  // namespace korvela
@@ -104,7 +154,9 @@ ProgramAbout terminalProgramAbout() {
 namespace korvela {
 
 ProgramAbout windowProgramAbout() {
-  return {"korvela-window", versionText("korvela-window"), std::string(windowHelp)};
+  return {"korvela-window", versionText("korvela-window"),
+          std::string(windowHelpBeforeOptions) + std::string(options) +
+              std::string(windowHelpAfterOptions) + std::string(windowHelpEnd)};
 }
 
 }  // namespace korvela

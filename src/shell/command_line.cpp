@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "console/user_folder.h"
+
 namespace korvela {
 
 namespace {
@@ -58,11 +60,14 @@ CommandLineOutcome readCommandLine(std::span<const char* const> arguments,
                                    const ProgramAbout& about) {
   bool help = false;
   bool version = false;
+  bool inUserFolder = false;
   for (const std::string_view argument : arguments) {
     if (argument == "--help") {
       help = true;
     } else if (argument == "--version") {
       version = true;
+    } else if (argument == "--documents") {
+      inUserFolder = true;
     } else {
       return {CommandLineAction::refuse,
               std::string(about.name) + ": неизвестный параметр «" + printableText(argument) +
@@ -72,7 +77,25 @@ CommandLineOutcome readCommandLine(std::span<const char* const> arguments,
   }
   if (help) return {CommandLineAction::answer, about.help, 0};
   if (version) return {CommandLineAction::answer, about.version, 0};
-  return {};
+  CommandLineOutcome run;
+  run.inUserFolder = inUserFolder;
+  return run;
+}
+
+std::optional<CommandLineReply> replyToCommandLine(int argc, char** argv,
+                                                   const ProgramAbout& about) {
+  const auto options = readCommandLine(
+      std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)),
+      about);
+  if (options.action == CommandLineAction::answer)
+    return CommandLineReply{options.text, false, options.status};
+  if (options.action == CommandLineAction::refuse)
+    return CommandLineReply{options.text + "\n", true, options.status};
+  if (options.inUserFolder) {
+    if (const auto why = enterUserFolder(); !why.empty())
+      return CommandLineReply{std::string(about.name) + ": " + printableText(why) + "\n", true, 2};
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvela

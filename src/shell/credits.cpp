@@ -1,6 +1,6 @@
 #include "shell/credits.h"
 
-#include "console/cp866.h"
+#include "platform/cp866.h"
 
 namespace korvela {
 

@@ -23,24 +23,30 @@ struct HandledError {
 };
 
 constexpr std::array<HandledError, 13> handledErrors{{
-    {6, "Overflow (Переполнение)"_cp, 30, "Получено слишком большое число"_cp, 27},
-    {7, "Out of memory (Отсутствие памяти)"_cp, 25, "Для выполнения функции не хватает памяти"_cp,
-     21},
-    {14, "Out of string space (Отсутствие памяти"_cp, 22, "в области хранения символьных строк)"_cp,
-     23},
-    {25, "Device fault (Отказ устройства)"_cp, 26, "Аппаратная ошибка или неисправность"_cp, 24},
-    {27, "Out of paper (Отсутствие бумаги)"_cp, 25, "Сломан или выключен принтер, нет бумаги"_cp,
-     22},
-    {51, "Internal error (Внутренняя ошибка)"_cp, 24, "Сбой внутри самой программы"_cp, 27},
-    {53, "File not found (Файл не найден)"_cp, 26, "По заданному маршруту и имени файла нет"_cp,
-     22},
-    {57, "Device I/O error (Ошибка ввода/вывода)"_cp, 22,
+    {error::overflow, "Overflow (Переполнение)"_cp, 30, "Получено слишком большое число"_cp, 27},
+    {error::outOfMemory, "Out of memory (Отсутствие памяти)"_cp, 25,
+     "Для выполнения функции не хватает памяти"_cp, 21},
+    {error::outOfStringSpace, "Out of string space (Отсутствие памяти"_cp, 22,
+     "в области хранения символьных строк)"_cp, 23},
+    {error::deviceFault, "Device fault (Отказ устройства)"_cp, 26,
+     "Аппаратная ошибка или неисправность"_cp, 24},
+    {error::outOfPaper, "Out of paper (Отсутствие бумаги)"_cp, 25,
+     "Сломан или выключен принтер, нет бумаги"_cp, 22},
+    {error::internalError, "Internal error (Внутренняя ошибка)"_cp, 24,
+     "Сбой внутри самой программы"_cp, 27},
+    {error::fileNotFound, "File not found (Файл не найден)"_cp, 26,
+     "По заданному маршруту и имени файла нет"_cp, 22},
+    {error::deviceIoError, "Device I/O error (Ошибка ввода/вывода)"_cp, 22,
      "Аппаратная ошибка при попытке выполения"_cp, 22},
-    {61, "Disk full (Диск заполнен)"_cp, 29, "Нет достаточного места на диске"_cp, 26},
-    {70, "Permission denied (Нет разрешения)"_cp, 24, "Попытка записи на защищенный диск"_cp, 24},
-    {71, "Disk not ready (Диск не готов)"_cp, 27, "Не закрыт дисковод или не вставлен диск"_cp, 22},
-    {72, "Disk media error (Ошибка на диске)"_cp, 24, "Обнаружены плохие сектора на диске"_cp, 24},
-    {76, "Path not found (Путь не найден)"_cp, 26, "Указанный путь не найден"_cp, 29},
+    {error::diskFull, "Disk full (Диск заполнен)"_cp, 29, "Нет достаточного места на диске"_cp, 26},
+    {error::permissionDenied, "Permission denied (Нет разрешения)"_cp, 24,
+     "Попытка записи на защищенный диск"_cp, 24},
+    {error::diskNotReady, "Disk not ready (Диск не готов)"_cp, 27,
+     "Не закрыт дисковод или не вставлен диск"_cp, 22},
+    {error::diskMediaError, "Disk media error (Ошибка на диске)"_cp, 24,
+     "Обнаружены плохие сектора на диске"_cp, 24},
+    {error::pathNotFound, "Path not found (Путь не найден)"_cp, 26, "Указанный путь не найден"_cp,
+     29},
 }};
 
 const HandledError* handled(int number) {
@@ -70,16 +76,13 @@ void recordCrash(int number, int line) {
   closeAllFiles();
   constexpr OutputTarget log{1};
   openTextFile(crashLogName, log.fileNumber, TextFileMode::append);
-  for (const auto& text : record) {
-    writeText(text, log);
-    newLine(log);
-  }
+  for (const auto& text : record)
+    writeLine(text, log);
   closeFile(log.fileNumber);  // on disk before anything else happens
 
   const std::string notice = joined(
       {"Возникла ошибка N "_cp, numberWithBlanks(number), " в строке"_cp, numberWithBlanks(line)});
-  writeText(notice);
-  newLine();
+  writeLine(notice);
   throw ProgramEnd{1, cp866ToUtf8(notice)};
 }
 

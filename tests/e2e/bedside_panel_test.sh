@@ -4,18 +4,14 @@
 # report left alone), and Esc gives back the result screen as it was.
 source "$(dirname "$0")/lib.sh"
 
-bin=$work/bin
-mkdir -p "$bin"
-printf '#!/bin/sh\ncat >"%s/printed"\n' "$work" >"$bin/lp"
-chmod 755 "$bin/lp"
-
-start 80 25 xterm-256color "PATH=$bin:/usr/bin:/bin $korvela"
+keeping_lp
+start 80 25 xterm-256color "PATH=$work/bin:/usr/bin:/bin $korvela"
 typical_road
 result=$(screen)
 
 keys F5
 wait_for "У ПОСТЕЛИ: ЧАСЫ, мл/ч, КАПЛИ"
-[[ "$(row 25)" == "Esc/F10-выход  F1-Help  F2-гасить  F3-калькул.  F4-начало  F6-кап/мл  F9-печать" ]] \
+[[ "$(row 25)" == "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ." ]] \
   || fail "the panel's key hints: '$(row 25)'"
 keys F4
 wait_for "Время начала, часы:минуты?"

@@ -105,6 +105,53 @@ typical_answers() {
   wait_row 13 "$(table_row 4 6 0 27.8)"  # the last row the result screen draws
 }
 
+# back_and_out TEXT: from the result screen, F10 back through the questions (the table gone with
+# the first), F10 at the first, and a key on the farewell picture until the pane shows TEXT.
+back_and_out() {
+  keys F10
+  wait_for "Введите объем 1-ой капельницы, в мл?"
+  if screen | grep -qF "кап/мин."; then fail "the table stays after F10"; fi
+  keys F10
+  wait_for "Сколько всего капельниц?"
+  keys F10
+  wait_for "Введите суммаpную длительность инфузии, в часах?"
+  keys F10
+  press_until q "$1"  # the farewell picture waits for a key
+}
+
+# wrong_drips [SECONDS]: from the title screen (shown within SECONDS, 10 by default), 24 hours and
+# 99 drips: the wrong-input message with both its lines; a key closes it and the number of drips
+# is asked again.
+wrong_drips() {
+  wait_for "Когда прочтете" "${1:-10}"
+  keys x
+  wait_for "Введите сумма"
+  answer 24 "Сколько всего капельниц?"
+  answer 99 "Неправильно!"
+  screen | grep -qF "Попробуем ввести заново!" || fail "second line of the message"
+  keys x
+  wait_gone "Неправильно!"
+  wait_for "Сколько всего капельниц?"
+}
+
+# A stand-in lp in $work/bin that keeps what it is given in $work/printed.
+keeping_lp() {
+  mkdir -p "$work/bin"
+  printf '#!/bin/sh\ncat >"%s/printed"\n' "$work" >"$work/bin/lp"
+  chmod 755 "$work/bin/lp"
+}
+
+# From the result screen: F5, then the start set to 08:00 on the bedside panel.
+panel_at_eight() {
+  keys F5
+  wait_for "У ПОСТЕЛИ: ЧАСЫ, мл/ч, КАПЛИ"
+  keys F4
+  wait_for "Время начала, часы:минуты?"
+  keys -l 08:00
+  keys Enter
+  wait_for "Начало 08:00   Система при 20 кап/мл"
+}
+
 # table_row N HOURS MINUTES RATE: drip N's row of the result table for 500 mL, as it reads.
 table_row() {
   printf '   %s-я капельница:    500.0 мл.         %2s час. %2s мин.         %5s кап/мин.' \
@@ -120,8 +167,9 @@ modes_kept() {
     "cmp -s before after && echo MODES-SAME || echo MODES-DIFFER; (exit \$s)"
 }
 
-# The shipped help file, next to the sources.
+# The shipped help file and the text it is made from, next to the sources.
 help_file=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../data/kor_help.dat")
+help_text=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../data/kor_help.txt")
 
 # mount_tmpfs DIR OPTIONS: a tmpfs of its own at $work/DIR. Where mounting is not permitted the
 # test cannot show anything: it says why and is skipped (77), never passed.
@@ -145,14 +193,29 @@ remount_read_only() {
   ! touch "$dir/.probe" 2>/dev/null || fail "$dir is still writable"
 }
 
-# help_at_hours DIR: the program started in $work/DIR, past the title screen, F1 at the first
-# question (the total duration in hours).
+# help_at_hours DIR [COMMAND [SECONDS]]: COMMAND (the program by default) started in $work/DIR,
+# past the title screen (shown within SECONDS, 10 by default), F1 at the first question (the
+# total duration in hours).
 help_at_hours() {
-  start 80 25 xterm-256color "cd $work/$1 && $korvela"
-  wait_for "Когда прочтете, нажмите любую клавишу !"
+  start 80 25 xterm-256color "cd $work/$1 && ${2:-$korvela}"
+  wait_for "Когда прочтете, нажмите любую клавишу !" "${3:-10}"
   keys x
   wait_for "Введите суммаpную длительность инфузии, в часах?"
   keys F1
+}
+
+# help_and_out: after help_at_hours, the help window of the first question with the shipped text
+# (the first line of its body), Escape back to the question, F10 and a key on the farewell
+# picture; the program ends with status 0.
+help_and_out() {
+  local line
+  line=$(grep -v '^@' "$help_text" | sed -n 3p | sed 's/ *$//')
+  wait_for "ПОМОЩЬ: ОБЩАЯ ДЛИТЕЛЬНОСТЬ ИНФУЗИИ"
+  screen | grep -qF -- "$line" || fail "the help window does not show the shipped text: $line"
+  keys Escape
+  wait_gone "ПОМОЩЬ"
+  keys F10
+  press_until q "[exit 0]"  # the farewell picture waits for a key
 }
 
 # still_usable: from the first question, 24 hours lead on to the number of drips.

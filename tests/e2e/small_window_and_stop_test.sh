@@ -36,14 +36,7 @@ for sig in STOP; do
 done
 keys Left
 wait_row 10 "$(table_row 1 5 59 27.9)"
-keys F10
-wait_for "Введите объем 1-ой капельницы, в мл?"
-keys F10
-wait_for "Сколько всего капельниц?"
-keys F10
-wait_for "Введите суммаpную длительность инфузии, в часах?"
-keys F10
-press_until q "MODES-"
+back_and_out "MODES-"
 screen | grep -q "MODES-SAME" || fail "modes differ at the end"
 screen | grep -q "\[exit 0\]" || fail "the program did not end normally"
 

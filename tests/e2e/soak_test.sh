@@ -64,9 +64,12 @@ done
 echo "soak: $sent keys sent"
 
 # Close it: Esc leaves accessories and the result screen, F10 goes back to the first question
-# and from there to the farewell picture, which a further key ends.
+# and from there to the farewell picture, which a further key ends. The keys sent above may still
+# be queued before these (wrong answers sound their tones and wait), so the closing keys go on
+# until the queue has drained and the program has ended, for two minutes at the most.
 touch "$work/stop"
-for ((i = 0; i < 40; i++)); do
+closing_end=$((SECONDS + 120))
+while ((SECONDS < closing_end)); do
   screen | grep -q "MODES-" && break
   keys Escape
   # Longer than the Esc wait (100 ms): sooner, Esc and the F10 after it are one Alt+F10.

@@ -22,9 +22,9 @@ wait_for "в мл? 7"
 [[ "$(row 6)" == *"в мл? 7 "* ]] || fail "the late rest was typed: '$(row 6)'"
 
 # A longer wait, asked for through ESCDELAY, joins a pause the default would part.
-start 80 25 xterm-256color "ESCDELAY=1500 $korvela"
+start 80 25 xterm-256color "ESCDELAY=1000 $korvela"
 typical_road
 split 0.4
 wait_row 11 "$(table_row 2 6 1 27.7)"
-screen | grep -qF "Введите объем 1-ой" && fail "Esc left the result screen under ESCDELAY=1500"
+screen | grep -qF "Введите объем 1-ой" && fail "Esc left the result screen under ESCDELAY=1000"
 echo "ok"

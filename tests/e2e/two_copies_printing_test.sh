@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two copies of the program in one folder, each with a plan of its own, press F9 a hundred times
 # each at the same moments. Every job a copy hands to the spooler must be its own whole report,
-# and the report on disk, whenever a job looks at it, must be one of the two whole reports.
+# and the report on disk, whenever a job looks at it, must be one of the two whole reports. (A key
+# typed while the waiting box is up is dropped, so each press waits until both copies are back.)
 source "$(dirname "$0")/lib.sh"
 
 presses=${KORVELA_PRINT_PRESSES:-100}
@@ -69,16 +70,15 @@ b_answer 250 "Введите объем 2-ой капельницы, в мл?"
 b_answer 250 "Введите объем 3-ей капельницы, в мл?"
 b_answer 250 "20.8 кап/мин."
 
-for ((i = 0; i < presses; i++)); do
+count() { find "$work/jobs" -name "$1.??????" | wc -l; }
+waiting() { tm capture-pane -p -t "$1" | grep -q "Пожалуйста"; }
+for ((press = 1; press <= presses; press++)); do
   keys F9
   tm send-keys -t b F9
-  sleep 0.03
-done
-
-count() { find "$work/jobs" -name "$1.??????" | wc -l; }
-for ((i = 0; i < 1200; i++)); do
-  (($(count a) == presses && $(count b) == presses)) && break
-  sleep 0.05
+  for ((i = 0; i < 400; i++)); do
+    (($(count a) >= press && $(count b) >= press)) && ! waiting e2e && ! waiting b && break
+    sleep 0.01
+  done
 done
 (($(count a) == presses && $(count b) == presses)) \
   || fail "jobs: $(count a) of copy a, $(count b) of copy b, $presses each expected"

@@ -20,14 +20,6 @@ for i in 3 4; do
   [[ "$(row $((i + 9)))" == "$(table_row $i 6 0 27.8)" ]] || fail "drip $i changed"
 done
 
-keys F10
-wait_for "Введите объем 1-ой капельницы, в мл?"
-screen | grep -qF "кап/мин." && fail "the table stays after F10"
-keys F10
-wait_for "Сколько всего капельниц?"
-keys F10
-wait_for "Введите суммаpную длительность инфузии, в часах?"
-keys F10
-press_until q "[exit 0]"  # the farewell picture waits for a key
+back_and_out "[exit 0]"
 screen | grep -q "MODES-SAME" || fail "terminal modes differ after the end"
 echo "ok"

@@ -4,15 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start 80 25 xterm-256color "$korvela"
-wait_for "Когда прочтете"
-keys x
-wait_for "Введите сумма"
-answer 24 "Сколько всего капельниц?"
-answer 99 "Неправильно!"
-screen | grep -qF "Попробуем ввести заново!" || fail "second line of the message"
-keys x
-wait_gone "Неправильно!"
-wait_for "Сколько всего капельниц?"
+wrong_drips
 screen | grep -qF "99" && fail "the refused answer is offered again"
 answer 4 "Введите объем 1-ой капельницы, в мл?"
 echo "ok"

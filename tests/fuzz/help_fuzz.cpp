@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "accessories/help.h"
+#include "accessories/help_source.h"
 #include "console/console.h"
 #include "fuzz_check.h"
 #include "platform/scripted_terminal.h"
@@ -88,7 +89,9 @@ const fs::path& workFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const int firstRecord = in.ConsumeIntegralInRange(1, 200);
+  // Topics that start among the original records are shown from this file whatever it holds; a
+  // later topic missing from it is read from the installed copy (its own unit test covers that).
+  const int firstRecord = in.ConsumeIntegralInRange(1, korvela::lastOriginalHelpRecord);
   const int lineCount = in.ConsumeIntegralInRange(0, 60);
   const bool withFile = in.ConsumeBool();
   const bool endWithF10 = in.ConsumeBool();

@@ -11,6 +11,8 @@
 
 #include "console/failure.h"
 #include "console/numbers.h"
+#include "console/picture.h"
+#include "console/text_number.h"
 #include "fuzz_check.h"
 
 using korvela::fuzz::check;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/numbers.h"
+#include "console/text_number.h"
 #include "fuzz_check.h"
 
 using korvela::fuzz::check;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The package as a user meets it: installed with dpkg -i, `korvela` started from PATH in an empty
-# folder, help read from the installed copy with nothing created there, a print through a stand-in
-# lp, out with F10 and the farewell key; then removed with dpkg -r, leaving nothing behind.
-# This changes the real system, so: one run at a time on the machine (a lock), the package
+# The packages dpkg-buildpackage made, as a user meets them: both installed with dpkg -i, the
+# package's own tests (debian/tests) run on them (empty-folder reads help from the installed
+# copy with nothing created there), `korvela` started from PATH in an empty folder, a print
+# through a stand-in lp, out with F10 and the farewell key; then removed with dpkg -r, leaving
+# nothing behind.
+# This changes the real system, so: one run at a time on the machine (a lock), the packages
 # removed on every way out, and a korvela the test did not install is never touched. Skipped (77)
 # where dpkg -i cannot be done here, saying why.
 set -euo pipefail
@@ -14,7 +16,14 @@ skip() { echo "SKIP: $*"; exit 77; }
 command -v dpkg >/dev/null || skip "no dpkg on this machine"
 [[ -w /var/lib/dpkg ]] || skip "the dpkg database is not writable here"
 command -v tmux >/dev/null || skip "no tmux"
-deb=$(ls "$packages"/korvela_*.deb)
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+names=(korvela korvela-window)
+debs=()
+for name in "${names[@]}"; do
+  debs+=("$packages/${name}_${version}_$arch.deb")
+  [[ -f "${debs[-1]}" ]] || { echo "FAIL: no ${debs[-1]}" >&2; exit 1; }
+done
 
 # One run at a time on this machine, whichever tree it comes from.
 lockdir=/run/lock/korvela-package-test
@@ -25,19 +34,21 @@ mkdir -m 700 -p "$lockdir"
 exec 9<"$lockdir"
 flock -w 200 9 || skip "another run on this machine held the lock for over three minutes"
 
-# Marks the package as the test's own while it is installed, so that a run killed before it could
-# remove it is cleaned up by the next one, and a korvela of the user's is left alone.
+# Marks the packages as the test's own while they are installed, so that a run killed before it
+# could remove them is cleaned up by the next one, and a korvela of the user's is left alone.
 marker=/var/tmp/korvela-package-test.installed
-state() { dpkg-query -W -f='${db:Status-Abbrev}' korvela 2>/dev/null | tr -d ' ' || true; }
+state() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | tr -d ' ' || true; }
 if [[ -f "$marker" && ! -L "$marker" && "$(stat -c %u "$marker")" == 0 ]]; then
-  echo "an earlier run left its package installed; removing it"
-  dpkg --purge korvela >/dev/null
+  echo "an earlier run left its packages installed; removing them"
+  dpkg --purge korvela-window korvela >/dev/null
   rm -f "$marker"
 fi
-case "$(state)" in
-  "" | un | pn) ;;
-  *) skip "korvela is already installed here ($(state)); the test will not replace or remove it" ;;
-esac
+for name in "${names[@]}"; do
+  case "$(state "$name")" in
+    "" | un | pn) ;;
+    *) skip "$name is already installed here ($(state "$name")); the test will not touch it" ;;
+  esac
+done
 
 set -- /usr/bin/korvela
 source "$source_dir/tests/e2e/lib.sh"
@@ -45,7 +56,7 @@ stub=$(mktemp -d)
 installed=0
 uninstall() {
   [[ $installed == 1 ]] || return 0
-  dpkg --purge korvela >/dev/null 2>&1 || echo "could not remove korvela" >&2
+  dpkg --purge korvela-window korvela >/dev/null 2>&1 || echo "could not remove the packages" >&2
   rm -f "$marker"
 }
 trap 'cleanup; uninstall; rm -rf "$stub"' EXIT
@@ -53,14 +64,29 @@ trap 'exit 1' INT TERM HUP
 
 installed=1
 : >"$marker"
-dpkg -i "$deb" >"$stub/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$stub/dpkg.log")"
-[[ "$(state)" == ii ]] || fail "korvela is not installed after dpkg -i: $(state)"
-dpkg -L korvela >"$stub/paths"
+dpkg -i "${debs[@]}" >"$stub/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$stub/dpkg.log")"
+for name in "${names[@]}"; do
+  [[ "$(state "$name")" == ii ]] || fail "$name is not installed after dpkg -i: $(state "$name")"
+done
+dpkg -L korvela korvela-window >"$stub/paths"
 for path in /usr/bin/korvela /usr/share/korvela/kor_help.dat /usr/share/man/man1/korvela.1.gz \
   /usr/share/man/ru/man1/korvela.1.gz /usr/share/doc/korvela/copyright \
-  /usr/share/doc/korvela/README.md; do
-  grep -qx "$path" "$stub/paths" || fail "the package does not hold $path"
+  /usr/share/doc/korvela/README.md.gz /usr/share/doc/korvela/changelog.Debian.gz \
+  /usr/bin/korvela-window /usr/share/applications/korvela-window.desktop \
+  /usr/share/metainfo/org.example.korvela.window.metainfo.xml \
+  /usr/share/icons/hicolor/48x48/apps/korvela-window.png \
+  /usr/share/icons/hicolor/256x256/apps/korvela-window.png \
+  /usr/share/man/man1/korvela-window.1.gz /usr/share/doc/korvela-window/copyright; do
+  grep -qx "$path" "$stub/paths" || fail "the packages do not hold $path"
   [[ -f "$path" ]] || fail "$path is not on disk"
+done
+grep -q "u_vga16.bdf" /usr/share/doc/korvela-window/copyright \
+  || fail "no font notice in the window's copyright"
+
+# The package's own tests, as autopkgtest runs them: from the source tree, on what is installed.
+for test in $(sed -n 's/^Tests: //p' "$source_dir/debian/tests/control"); do
+  (cd "$source_dir" && "debian/tests/$test") >"$stub/test.log" 2>&1 \
+    || fail "debian/tests/$test: $(cat "$stub/test.log")"
 done
 [[ "$(env PATH=/usr/bin:/bin sh -c 'command -v korvela')" == /usr/bin/korvela ]] \
   || fail "korvela is not found on PATH"
@@ -85,18 +111,7 @@ chmod 755 "$stub/bin/lp"
 [[ -z "$(ls -A "$work")" ]] || fail "the folder is not empty"
 start 80 25 xterm-256color \
   "env -u PRINTER -u LPDEST PATH=$stub/bin:/usr/bin:/bin TMPDIR=$stub/spool korvela"
-wait_for "Когда прочтете, нажмите любую клавишу !"
-keys x
-wait_for "Введите суммаpную длительность инфузии, в часах?"
-keys F1
-wait_for "ПОМОЩЬ: ОБЩАЯ ДЛИТЕЛЬНОСТЬ ИНФУЗИИ"
-line=$(sed -n 3p "$source_dir/data/kor_help.txt" | sed 's/ *$//')
-screen | grep -qF -- "$line" || fail "the help window does not show the installed text: $line"
-[[ ! -e "$work/kor_help.dat" ]] || fail "kor_help.dat was created in the folder"
-keys Escape
-wait_gone "ПОМОЩЬ"
-
-typical_answers
+typical_road
 keys F9
 for ((i = 0; i < 200; i++)); do [[ -e "$stub/printed" ]] && break; sleep 0.05; done
 [[ -e "$stub/printed" ]] || fail "nothing reached the spooler"
@@ -105,20 +120,18 @@ grep -qF " 4-я капельница:    500.0 мл.         6 час.  0 мин
 grep -qF "Суммаpная длительность инфузии : 24 час." "$stub/printed" || fail "the print lacks the hours"
 wait_for "27.8 кап/мин."
 
-for question in "Введите объем 1-ой" "Сколько всего капельниц?" "Введите суммаpную длительность"; do
-  keys F10
-  wait_for "$question"
-done
-keys F10
-press_until q "[exit 0]"
+back_and_out "[exit 0]"
 [[ "$(ls -A "$work")" == kor_prn_.tmp ]] || fail "the folder holds: $(ls -A "$work")"
 
 # Removed, nothing of it is left: each file gone, each folder gone unless another package owns it.
-dpkg -r korvela >"$stub/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$stub/dpkg.log")"
+dpkg -r korvela-window korvela >"$stub/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$stub/dpkg.log")"
 installed=0
 rm -f "$marker"
-[[ "$(state)" == "" || "$(state)" == un ]] || fail "korvela left in state $(state)"
+for name in "${names[@]}"; do
+  [[ "$(state "$name")" == "" || "$(state "$name")" == un ]] || fail "$name left in state $(state "$name")"
+done
 while read -r path; do
+  [[ "$path" != /. ]] || continue  # the root, which dpkg lists for every package
   [[ -e "$path" || -L "$path" ]] || continue
   [[ -d "$path" && ! -L "$path" ]] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
   fail "left after removal: $path"

@@ -1,29 +1,47 @@
 #!/usr/bin/env bash
-# Every package built by scripts/package passes lintian with neither error nor warning (a warning
-# that stays has its reason in the package's override file), and declares what it needs.
+# What scripts/package made passes lintian on its .changes (the source package and every binary
+# one) with neither error nor warning; a tag that stays is overridden in debian/ with its reason.
+# The packages declare what they need, and carry the project's version.
 set -euo pipefail
 packages=${1:?usage: $0 PACKAGES_DIR}
+source_dir=$(realpath "$(dirname "$0")/../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps installs it)"
-shopt -s nullglob
-debs=("$packages"/*.deb)
-[[ ${#debs[@]} -gt 0 ]] || fail "no package in $packages"
-for deb in "${debs[@]}"; do
-  echo "lintian $(basename "$deb")"
-  # Informational tags are shown, not counted; overridden ones are listed with their reasons.
-  status=0
-  report=$(lintian --fail-on error,warning --display-info --show-overrides "$deb" 2>&1) || status=$?
-  grep -v '^running with root privileges' <<<"$report" || true
-  [[ $status == 0 ]] || fail "lintian found errors or warnings in $(basename "$deb")"
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps package installs it)"
+
+project=$(sed -n 's/^project(korvela VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+[[ "${version%-*}" == "$project" ]] \
+  || fail "debian/changelog's $version is not of the project's version $project"
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+changes=$packages/korvela_${version}_$arch.changes
+[[ -f "$changes" ]] || fail "no $changes"
+for file in "korvela_$project.orig.tar.xz" "korvela_$version.debian.tar.xz" "korvela_$version.dsc" \
+  "korvela_${version}_$arch.deb" "korvela-window_${version}_$arch.deb"; do
+  grep -qE " $file\$" "$changes" || fail "the .changes does not list $file"
+  [[ -f "$packages/$file" ]] || fail "no $file beside the .changes"
 done
 
-# The terminal program's package: its libraries found by dpkg-shlibdeps, printing recommended.
-deb=$(ls "$packages"/korvela_*.deb)
-depends=$(dpkg-deb -f "$deb" Depends)
+# Informational tags are shown, not counted; overridden ones are listed with their reasons. An
+# overridden tag counts for --fail-on once it is shown, so the verdict is read from the tags.
+report=$(lintian --display-info --show-overrides "$changes" 2>&1) || fail "lintian failed: $report"
+grep -v '^running with root privileges' <<<"$report" || true
+! grep -qE '^[EW]: ' <<<"$report" || fail "lintian found errors or warnings"
+
+# Each package's run-time libraries as dpkg-shlibdeps finds them; printing recommended; the
+# window program needs the terminal one's help file, of the same build.
+depends() { dpkg-deb -f "$packages/${1}_${version}_$arch.deb" Depends; }
 for library in libc6 libncursesw6 libtinfo6; do
-  [[ "$depends" == *"$library ("* ]] || fail "korvela does not depend on $library: $depends"
+  [[ "$(depends korvela)" == *"$library ("* ]] \
+    || fail "korvela does not depend on $library: $(depends korvela)"
 done
-[[ "$(dpkg-deb -f "$deb" Recommends)" == cups-client ]] || fail "korvela does not recommend cups-client"
-version=$(sed -n 's/^project(korvela VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
-[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
+[[ "$(depends korvela-window)" == *"libsdl2-2.0-0 ("* ]] \
+  || fail "korvela-window lacks SDL: $(depends korvela-window)"
+[[ "$(depends korvela-window)" == *"korvela (= $version)"* ]] \
+  || fail "korvela-window does not depend on korvela (= $version): $(depends korvela-window)"
+[[ "$(depends korvela-window)" != *ncurses* ]] || fail "korvela-window depends on ncurses"
+[[ "$(depends korvela)" != *sdl* ]] || fail "korvela depends on SDL"
+for package in korvela korvela-window; do
+  [[ "$(dpkg-deb -f "$packages/${package}_${version}_$arch.deb" Recommends)" == cups-client ]] \
+    || fail "$package does not recommend cups-client"
+done
 echo ok

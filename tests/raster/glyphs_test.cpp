@@ -3,8 +3,8 @@
 #include <bitset>
 #include <string_view>
 
-#include "console/cp866.h"
-#include "platform/raster/font.h"
+#include "platform/cp866.h"
+#include "platform/raster/font_table.h"
 
 namespace korvela {
 namespace {

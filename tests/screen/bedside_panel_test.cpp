@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "modelling/dialogue.h"
 #include "modelling/resultscreen.h"
 #include "shell/startup.h"
+#include "support/bedside_console.h"
 #include "support/fake_spooler.h"
-#include "support/scripted_console.h"
 
 namespace korvela {
 namespace {
@@ -19,14 +20,14 @@ namespace {
 using testing::attributeAt;
 using testing::rowText;
 
-constexpr std::uint8_t f4 = 62, f5 = 63, f6 = 64;
+// The clock at 08:00:10, which the panel's start rounds down.
+constexpr auto eightAndTenSeconds = std::chrono::hours(8) + std::chrono::seconds(10);
 
-class BedsidePanel : public testing::ScriptedConsole {
+class BedsidePanel : public testing::BedsideConsole {
  protected:
   void SetUp() override {
-    ScriptedConsole::SetUp();
-    bedsideSettings = {};
-    term.setTimeOfDay(std::chrono::hours(8) + std::chrono::seconds(10));
+    BedsideConsole::SetUp();
+    term.setTimeOfDay(eightAndTenSeconds);
   }
   void plan(const std::vector<std::string>& lines) {
     term.character(' ');
@@ -41,12 +42,6 @@ class BedsidePanel : public testing::ScriptedConsole {
   std::size_t here() const { return term.keysLeft(); }
   const ScreenPage& at(std::size_t point) const {
     return point < term.keysTaken() ? term.shownAtKey(point).text : screenPage(0);
-  }
-  static std::string text(const ScreenPage& page, int row, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c)
-      s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-    return cp866ToUtf8(s);
   }
   static int attribute(const ScreenPage& page, int row, int column) {
     return page[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
@@ -63,14 +58,11 @@ constexpr const char* prompt = "Время начала, часы:минуты? 
 
 TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
   for (TerminalKey leave : {TerminalKey::character(keyEsc), TerminalKey::extended(scan::f10)}) {
-    resetConsole();
-    term = ScriptedTerminal{};
-    term.setTimeOfDay(std::chrono::hours(8) + std::chrono::seconds(10));
-    bedsideSettings = {};
+    restart(eightAndTenSeconds);
     typicalRoad();
     term.extended(scan::left).extended(scan::down);
     const auto result = here();
-    term.extended(f5);
+    term.extended(scan::f5);
     const auto panel = here();
     term.press(leave);
     run();
@@ -86,7 +78,7 @@ TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
               "При целых каплях конец в 07:49 +1 вместо 08:00 +1: на 11 мин раньше.");
     EXPECT_EQ(text(p, 12, 3, 21), "Предупреждений нет.");
     EXPECT_EQ(text(p, 25, 1, 80),
-              "Esc/F10-выход  F1-Help  F2-гасить  F3-калькул.  F4-начало  F6-кап/мл  F9-печать ");
+              "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
     EXPECT_EQ(attribute(p, 25, 1), 0x1E);  // key names yellow on blue, texts cyan
     EXPECT_EQ(attribute(p, 25, 8), 0x13);
     EXPECT_EQ(attribute(p, 2, 3), 0x70);  // black on light grey
@@ -99,7 +91,7 @@ TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
 
 TEST_F(BedsidePanel, TheStartTimeQuestionTakesGoodAnswersAndRefusesTheRest) {
   typicalRoad();
-  term.extended(f5).extended(f4);
+  term.extended(scan::f5).extended(scan::f4);
   const auto asked = here();
   std::vector<std::pair<std::size_t, std::size_t>> wrongs;
   for (const char* wrong : {"25:00", "8:5", "", "abc", "8:60"}) {
@@ -110,10 +102,10 @@ TEST_F(BedsidePanel, TheStartTimeQuestionTakesGoodAnswersAndRefusesTheRest) {
   }
   term.type("8:05").character(keyEnter);
   const auto taken = here();
-  term.extended(f4).type("23:30").character(keyEnter);
+  term.extended(scan::f4).type("23:30").character(keyEnter);
   const auto late = here();
   // Esc clears the line; F10 then leaves the question with the start as it was.
-  term.extended(f4).type("10:00").character(keyEsc).extended(scan::f10);
+  term.extended(scan::f4).type("10:00").character(keyEsc).extended(scan::f10);
   run();
 
   EXPECT_EQ(text(at(asked), 9, 22, 48), prompt) << dump(at(asked));
@@ -133,10 +125,10 @@ TEST_F(BedsidePanel, TheStartTimeQuestionTakesGoodAnswersAndRefusesTheRest) {
 
 TEST_F(BedsidePanel, TheFactorKeyStepsThroughTheFactorsAndHighlightsTheHeader) {
   typicalRoad();
-  term.extended(f5).extended(f6);
+  term.extended(scan::f5).extended(scan::f6);
   std::vector<std::size_t> points{here()};
   for (int i = 0; i < 3; ++i) {
-    term.extended(f6);
+    term.extended(scan::f6);
     points.push_back(here());
   }
   run();
@@ -161,11 +153,11 @@ TEST_F(BedsidePanel, TheFactorKeyStepsThroughTheFactorsAndHighlightsTheHeader) {
 
 TEST_F(BedsidePanel, StartAndFactorLastUntilTheProgramEnds) {
   typicalRoad();
-  term.extended(f5).extended(f6).extended(f4).type("07:15").character(keyEnter);
+  term.extended(scan::f5).extended(scan::f6).extended(scan::f4).type("07:15").character(keyEnter);
   term.character(keyEsc).character(keyEsc);  // the panel, then the result screen
   for (int i = 0; i < 4; ++i)
     term.type("250").character(keyEnter);
-  term.extended(f5);
+  term.extended(scan::f5);
   run();
   EXPECT_EQ(text(screenPage(0), 2, 21, 56), "Начало 07:15   Система при 60 кап/мл")
       << dump(screenPage(0));
@@ -189,13 +181,10 @@ TEST_F(BedsidePanel, TheStartFromTheClockRoundsToTheMinute) {
       {{2027, 3, 1}, seconds(29), "Дата 01.03.2027   Начало 00:00"},
   };
   for (const auto& c : cases) {
-    resetConsole();
-    term = ScriptedTerminal{};
-    bedsideSettings = {};
+    restart(c.time);  // the scripted keys take no time
     term.setToday(c.today);
-    term.setTimeOfDay(c.time);  // the scripted keys take no time
     typicalRoad();
-    term.extended(f5);
+    term.extended(scan::f5);
     run();
     EXPECT_EQ(text(screenPage(0), 2, 3, 32), c.header);
   }
@@ -205,7 +194,7 @@ TEST_F(BedsidePanel, F1F2AndF3ComeBackToThePanelAsItWas) {
   std::filesystem::copy_file(std::filesystem::path(KORVELA_RUN_DIR) / "kor_help.dat",
                              "kor_help.dat");
   typicalRoad();
-  term.extended(f5);
+  term.extended(scan::f5);
   const auto panel = here();
   term.extended(scan::f1);
   const auto help = here();
@@ -220,7 +209,7 @@ TEST_F(BedsidePanel, F1F2AndF3ComeBackToThePanelAsItWas) {
   term.character(keyEsc);
   back.push_back(here());
   // In the start-time box too: the accessory, then the same question again.
-  term.extended(f4).extended(scan::f2).character(' ');
+  term.extended(scan::f4).extended(scan::f2).character(' ');
   const auto again = here();
   term.extended(scan::f10);
   run();
@@ -239,7 +228,11 @@ TEST_F(BedsidePanel, F1F2AndF3ComeBackToThePanelAsItWas) {
 TEST_F(BedsidePanel, OtherKeysBeep) {
   testing::FakeSpooler lp{dir.path()};
   typicalRoad();
-  term.extended(f5).character(keyEnter).character('a').extended(scan::left).extended(f5);
+  term.extended(scan::f5)
+      .character(keyEnter)
+      .character('a')
+      .extended(scan::left)
+      .extended(scan::f5);
   // The markers typed as characters (Ў is F9's, ў F10's) are no function keys.
   term.character(markerF9).character(markerF10);
   run();
@@ -249,7 +242,7 @@ TEST_F(BedsidePanel, OtherKeysBeep) {
 }
 
 TEST_F(BedsidePanel, F5AtAQuestionLeavesTheLineAsItWas) {
-  term.character(' ').type("2").extended(f5).type("4").character(keyEnter);
+  term.character(' ').type("2").extended(scan::f5).type("4").character(keyEnter);
   run();
   EXPECT_EQ(text(screenPage(0), 6, 12, 36), "Сколько всего капельниц? ") << dump(screenPage(0));
   EXPECT_EQ(term.bells(), 0);
@@ -259,7 +252,7 @@ TEST_F(BedsidePanel, F9PrintsTheSheetAndLeavesTheReportAlone) {
   testing::FakeSpooler lp{dir.path()};
   term.recordEveryFrame(true);
   typicalRoad();
-  term.extended(f5);
+  term.extended(scan::f5);
   const auto panel = here();
   term.extended(scan::f9);
   run();
@@ -274,6 +267,222 @@ TEST_F(BedsidePanel, F9PrintsTheSheetAndLeavesTheReportAlone) {
   for (const auto& frame : term.everyFrame())
     waited = waited || text(frame.text, 15, 22, 58) == " ║      Пожалуйста, подождите!     ║ ";
   EXPECT_TRUE(waited) << "the waiting box was shown while lp ran";
+}
+
+// The reading of the worked plan: 280 mL left of drip 1 at 11:00.
+void reading(ScriptedTerminal& term, const char* time = "11:00", const char* drip = "1",
+             const char* left = "280") {
+  term.extended(scan::f7).type(time).character(keyEnter).type(drip).character(keyEnter).type(left);
+  term.character(keyEnter);
+}
+
+constexpr const char* wayARow =
+    " 1* 500.0 мл  08:00 - 14:00         93.3 мл/ч   31 кап/мин   8 за 15 с  1.9 с";
+constexpr const char* readingRow =
+    "Замер 11:00 № 1: 280.0 мл (план 250.0), отстает на 30.0 мл, 22 мин";
+constexpr const char* wayALine =
+    "* А в срок: 93.3 мл/ч, 31 кап/мин (+11 %), 8 за 15 с, 1.9 с, конец 14:01";
+constexpr const char* wayBLine =
+    "  Б с той же скоростью: № 1 до 14:20, все до 08:20 +1, на 20 мин позже";
+
+TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
+  typicalRoad();
+  term.extended(scan::f5);
+  const auto before = here();
+  reading(term);
+  const auto a = here();
+  term.extended(scan::f8);
+  const auto b = here();
+  term.extended(scan::f8);
+  run();
+  const auto& p = at(a);
+  EXPECT_EQ(text(p, 5, 3, 79), wayARow) << dump(p);
+  EXPECT_EQ(text(p, 6, 3, 79), text(at(before), 6, 3, 79)) << "later drips keep their times";
+  EXPECT_EQ(text(p, 10, 3, 68), readingRow);
+  EXPECT_EQ(text(p, 11, 3, 74), wayALine);
+  EXPECT_EQ(text(p, 12, 3, 72), wayBLine);
+  EXPECT_EQ(text(p, 13, 3, 70),
+            "При целых каплях конец в 07:49 +1 вместо 08:00 +1: на 11 мин раньше.");
+  EXPECT_EQ(attribute(p, 5, 5), 0x4E) << "the mark in the alert colours";
+  EXPECT_EQ(text(p, 25, 1, 80),
+            "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
+  EXPECT_EQ(text(at(before), 25, 58, 72), "F7-замер F8-А/Б") << "named before any reading";
+
+  const auto& q = at(b);
+  EXPECT_EQ(text(q, 5, 3, 79),
+            " 1* 500.0 мл  08:00 - 14:20         83.3 мл/ч   28 кап/мин   7 за 15 с  2.1 с")
+      << dump(q);
+  EXPECT_EQ(text(q, 6, 17, 35), "14:20 - 20:20      ");
+  EXPECT_EQ(text(q, 7, 17, 35), "20:20 - 02:20 +1   ");
+  EXPECT_EQ(text(q, 8, 17, 35), "02:20 +1 - 08:20 +1");
+  EXPECT_EQ(text(q, 11, 3, 4), "  ");
+  EXPECT_EQ(text(q, 12, 3, 4), "* ");
+  EXPECT_EQ(screenPage(0), p) << "F8 again: way А, cell for cell";
+  EXPECT_EQ(term.bells(), 0);
+}
+
+TEST_F(BedsidePanel, WrongReadingAnswersAreAskedAgain) {
+  const struct {
+    const char* prompt;
+    std::vector<const char*> wrongs;
+  } questions[] = {
+      {"Время замера, часы:минуты (+1..+3)? ", {"25:00", "11:00 +4", "9:00 +3", "abc"}},
+      {"Какая капельница висит, номер? ", {"0", "5", "1.5"}},
+      {"Сколько мл осталось во флаконе? ", {"500.1", "280.55", "-1", ""}},
+  };
+  typicalRoad();
+  term.extended(scan::f5).extended(scan::f7);
+  std::vector<std::pair<std::size_t, std::size_t>> points;  // each wrong answer's message, then
+  std::vector<std::size_t> asked;
+  const char* good[] = {"11:00", "1", "280"};
+  for (std::size_t q = 0; q < 3; ++q) {
+    asked.push_back(here());
+    for (const char* wrong : questions[q].wrongs) {
+      term.type(wrong).character(keyEnter);
+      const auto message = here();
+      term.character(' ');
+      points.push_back({message, here()});
+    }
+    term.type(good[q]).character(keyEnter);
+  }
+  run();
+  std::size_t n = 0;
+  for (std::size_t q = 0; q < 3; ++q) {
+    const std::string question = questions[q].prompt;
+    const auto letters = std::count_if(question.begin(), question.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    const int last = 22 + static_cast<int>(letters) - 1;
+    EXPECT_EQ(text(at(asked[q]), 9, 22, last), question) << dump(at(asked[q]));
+    for (std::size_t w = 0; w < questions[q].wrongs.size(); ++w, ++n) {
+      EXPECT_EQ(text(at(points[n].first), 12, 34, 45), "Неправильно!")
+          << questions[q].wrongs[w] << dump(at(points[n].first));
+      EXPECT_EQ(text(at(points[n].second), 9, 22, last), question) << "asked again";
+    }
+  }
+  EXPECT_EQ(text(screenPage(0), 10, 3, 68), readingRow) << dump(screenPage(0));
+  EXPECT_EQ(term.bells(), 0);
+}
+
+TEST_F(BedsidePanel, AReadingAnswerStaysInsideItsBox) {
+  typicalRoad();
+  term.extended(scan::f5).extended(scan::f7).type("12345678901234").character(keyTab);
+  const auto typed = here();
+  term.character(keyEnter);
+  run();
+  EXPECT_EQ(text(at(typed), 9, 58, 68), "123456789║█") << dump(at(typed));
+}
+
+TEST_F(BedsidePanel, EscOrF10AtEachReadingQuestionKeepThePanelAsItWas) {
+  for (TerminalKey leave : {TerminalKey::character(keyEsc), TerminalKey::extended(scan::f10)}) {
+    for (int question = 0; question < 3; ++question) {
+      SCOPED_TRACE(question);
+      restart(eightAndTenSeconds);
+      typicalRoad();
+      term.extended(scan::f5);
+      reading(term);
+      term.extended(scan::f8);
+      const auto before = here();
+      // A different reading, left at one of its questions with a half-typed answer.
+      term.extended(scan::f7);
+      const char* answers[] = {"12:00", "2", "100"};
+      for (int q = 0; q < question; ++q)
+        term.type(answers[q]).character(keyEnter);
+      term.type("1").press(leave);
+      const auto after = here();
+      term.extended(scan::f8);
+      run();
+      EXPECT_EQ(at(after), at(before)) << dump(at(after));
+      EXPECT_EQ(text(at(after), 12, 3, 4), "* ") << "still way Б";
+      EXPECT_EQ(text(screenPage(0), 11, 3, 4), "* ") << "and F8 still switches";
+      EXPECT_EQ(term.bells(), 0);
+    }
+  }
+}
+
+TEST_F(BedsidePanel, EmptyReadingAnswersAreNowAndThePlannedDrip) {
+  term.setTimeOfDay(std::chrono::hours(15) + std::chrono::seconds(31));
+  typicalRoad();
+  term.extended(scan::f5).extended(scan::f4).type("08:00").character(keyEnter);
+  reading(term, "", "", "300");
+  run();
+  EXPECT_EQ(text(screenPage(0), 10, 3, 73),
+            "Замер 15:01 № 2: 300.0 мл (план 415.3), впереди на 115.3 мл, 1 ч 23 мин")
+      << dump(screenPage(0));
+}
+
+TEST_F(BedsidePanel, F4AndAMovedMinuteDropTheReadingAndF6RecomputesIt) {
+  typicalRoad();
+  term.extended(scan::f5);
+  reading(term);
+  term.extended(scan::f6);  // 60 drops/mL
+  const auto factor = here();
+  term.extended(scan::f4).extended(scan::f10);  // the question left: the start unchanged
+  const auto unchanged = here();
+  term.extended(scan::f4).type("08:05").character(keyEnter);
+  const auto moved = here();
+  reading(term, "11:00", "1", "280");
+  term.character(keyEsc)
+      .extended(scan::down)
+      .extended(scan::f5);  // a new boundary, no minute moved
+  const auto selected = here();
+  term.character(keyEsc).extended(scan::left).extended(scan::f5);  // a minute moved
+  const auto minute = here();
+  run();
+  EXPECT_EQ(text(at(factor), 5, 37, 79), "  93.3 мл/ч   93 кап/мин  23 за 15 с  0.6 с")
+      << dump(at(factor));
+  EXPECT_EQ(text(at(factor), 11, 3, 47), "* А в срок: 93.3 мл/ч, 93 кап/мин (+12 %), 23");
+  EXPECT_EQ(text(at(factor), 12, 3, 38), "  Б с той же скоростью: № 1 до 14:22");
+  EXPECT_EQ(text(at(unchanged), 10, 3, 7), "Замер") << "no new start: the reading stays";
+  EXPECT_EQ(text(at(moved), 10, 3, 7), "При ц") << dump(at(moved));
+  EXPECT_EQ(text(at(moved), 5, 3, 79).substr(0, 3), " 1 ");
+  EXPECT_EQ(text(at(selected), 10, 3, 68),
+            "Замер 11:00 № 1: 280.0 мл (план 256.9), отстает на 23.1 мл, 17 мин")
+      << dump(at(selected));
+  EXPECT_EQ(text(at(minute), 10, 3, 7), "При ц") << dump(at(minute));
+}
+
+TEST_F(BedsidePanel, F9PrintsTheReadingInTheChosenWay) {
+  testing::FakeSpooler lp{dir.path()};
+  typicalRoad();
+  term.extended(scan::f5);
+  reading(term);
+  term.extended(scan::f8).extended(scan::f9);
+  run();
+  ASSERT_EQ(lp.runs(), 1);
+  EXPECT_NE(lp.printed().find("* Б с той же скоростью: № 1 до 14:20"), std::string::npos)
+      << lp.printed();
+  EXPECT_NE(lp.printed().find(" 2-я капельница:   500.0 мл  14:20 - 20:20"), std::string::npos);
+  EXPECT_NE(lp.printed().find("Замер снял(а):"), std::string::npos);
+}
+
+TEST_F(BedsidePanel, UnderAReadingOnAFullPanelTheWarningsStay) {
+  std::vector<std::string> answers{"36", "12"};
+  answers.resize(14, "10");
+  plan(answers);
+  term.extended(scan::f5);
+  reading(term, "09:00", "1", "9");
+  run();
+  const auto& p = screenPage(0);
+  EXPECT_EQ(text(p, 17, 3, 7), "Замер") << dump(p);
+  EXPECT_EQ(text(p, 21, 3, 70),
+            "А: изменение скорости больше 25 % - согласуйте с врачом             ");
+  // The durations give way so that the plan's own warning is still seen.
+  EXPECT_EQ(text(p, 22, 3, 14), "При целых ка");
+  EXPECT_EQ(text(p, 23, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы") << dump(p);
+}
+
+TEST_F(BedsidePanel, ANewPlanDropsTheReading) {
+  typicalRoad();
+  term.extended(scan::f5);
+  reading(term);
+  term.character(keyEsc).character(keyEsc);
+  for (int i = 0; i < 4; ++i)
+    term.type("500").character(keyEnter);
+  term.extended(scan::f5);
+  run();
+  EXPECT_EQ(text(screenPage(0), 10, 3, 7), "При ц") << dump(screenPage(0));
+  EXPECT_EQ(text(screenPage(0), 5, 5, 5), " ");
 }
 
 }  // namespace

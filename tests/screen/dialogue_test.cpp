@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "accessories/help.h"
+#include "accessories/help_topics.h"
 #include "console/strings.h"
 #include "shell/startup.h"
 #include "support/scripted_console.h"
@@ -174,15 +174,15 @@ TEST_F(Dialogue, AccessoriesComeBackToTheSameQuestionWithAnEmptyLine) {
     EXPECT_EQ(rowText(6, 48, 56), std::string(9, ' ')) << "the answer line starts empty";
     EXPECT_FALSE(wrongInputShown());
     if (key == scan::f1) {
-      EXPECT_EQ(helpTopic.firstRecord, 91);
-      EXPECT_EQ(helpTopic.lastRecord, 136);
+      EXPECT_EQ(helpTopic.firstRecord, volumeHelp.firstRecord);
+      EXPECT_EQ(helpTopic.lastRecord, volumeHelp.lastRecord);
     }
   }
 }
 
 TEST_F(Dialogue, HelpTopicOfEachQuestion) {
   const std::pair<std::vector<std::string>, HelpTopic> cases[] = {
-      {{}, {1, 45}}, {{"24"}, {46, 90}}, {{"24", "4"}, {91, 136}}};
+      {{}, hoursHelp}, {{"24"}, dripCountHelp}, {{"24", "4"}, volumeHelp}};
   for (const auto& [before, topic] : cases) {
     resetConsole();
     term = ScriptedTerminal{};

@@ -61,7 +61,7 @@ TEST_F(ErrorTrap, HandledNumbersExplainThemselvesAndCloseEveryFile) {
 
 TEST_F(ErrorTrap, AHandledFailureStartsOverAtTheTitleScreen) {
   term.character(' ').type("24").character(keyEnter);  // into the drip-count question
-  term.failWith(error::fileNotFound);
+  term.failWith(Failure(error::fileNotFound, 0));
   term.character('k');  // dismisses the message
   runUntilScriptEnds([] { startUp(); });
   EXPECT_FALSE(ended);

@@ -57,14 +57,14 @@ class Farewell : public testing::ScriptedConsole {
       std::size_t now = 0;
       for (int y = 80; y < 140; ++y)  // around the picture's box, 75..232 by 88..130
         for (int x = 70; x < 240; ++x)
-          now += pixelAt(x, y) != 0;
+          now += testing::pixelAt(x, y) != 0;
       if (now != before) ++e.changingSegments;
       before = now;
     }
     for (int y = 0; y < graphicsHeight; ++y)
       for (int x = 0; x < graphicsWidth; ++x)
         e.surface[static_cast<std::size_t>(y * graphicsWidth + x)] =
-            static_cast<std::uint8_t>(pixelAt(x, y));
+            static_cast<std::uint8_t>(testing::pixelAt(x, y));
     return e;
   }
 };
@@ -105,7 +105,7 @@ TEST_F(Farewell, TheFlourishIsWrittenStrokeByStrokeAndWaitsForAKey) {
   term.press(TerminalKey::character('x'), 10s);  // long after the drawing
   ASSERT_TRUE(run());
   EXPECT_EQ(lastKey, "x");
-  EXPECT_TRUE(inGraphicsMode()) << "the program ends in graphics mode";
+  EXPECT_TRUE(testing::inGraphicsMode()) << "the program ends in graphics mode";
   EXPECT_EQ(testing::rowText(5), testing::blanks(80)) << "the text screen was cleared first";
 
   ASSERT_TRUE(term.lastGraphics().has_value());

@@ -93,7 +93,8 @@ class Soak : public ScriptedConsole {
       if (screen == Screen::farewell && previous != Screen::farewell) beforeFarewell = previous;
       previous = screen;
       std::string faults = pageFaults(reference_);
-      if (!inGraphicsMode() && (!term.lastShown() || term.lastShown()->text != screenPage(0)))
+      if (!testing::inGraphicsMode() &&
+          (!term.lastShown() || term.lastShown()->text != screenPage(0)))
         faults += "page 0 not on the terminal; ";
       if (screen == Screen::unknown) faults += "no screen of the program; ";
       if (screen == Screen::trapMessage) faults += "a failure reached the error trap; ";

@@ -44,14 +44,14 @@ TEST_F(TitleScreen, DrawsTheBoxTheCreditsAndTheHintAndWaitsForAKey) {
   }
   for (int r = 1; r <= 24; ++r) {
     for (int c = 1; c <= 80; ++c)
-      ASSERT_EQ(cellAttribute(r, c), 0x0E) << r << "," << c;
+      ASSERT_EQ(testing::attributeAt(r, c), 0x0E) << r << "," << c;
   }
 
   EXPECT_EQ(rowText(25),
             joined({"    ", "Когда прочтете, нажмите любую клавишу !"_cp, std::string(37, ' ')}));
   for (int c = 1; c <= 80; ++c) {
     // The hint yellow on blue, the rest of the bar cyan on blue.
-    ASSERT_EQ(cellAttribute(25, c), (c >= 5 && c <= 43) ? 0x1E : 0x13) << c;
+    ASSERT_EQ(testing::attributeAt(25, c), (c >= 5 && c <= 43) ? 0x1E : 0x13) << c;
   }
 }
 

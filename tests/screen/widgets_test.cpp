@@ -79,10 +79,11 @@ TEST_F(Widgets, StatusLinesCellByCell) {
     for (int col = 1; col <= 80; ++col) {
       // Keys yellow on blue, texts and blanks cyan on blue.
       const int expected = c.colours[static_cast<std::size_t>(col - 1)] == 'k' ? 0x1E : 0x13;
-      ASSERT_EQ(cellAttribute(25, col), expected) << static_cast<int>(c.kind) << " col " << col;
+      ASSERT_EQ(testing::attributeAt(25, col), expected)
+          << static_cast<int>(c.kind) << " col " << col;
     }
     EXPECT_EQ(rowText(3, 5, 9), "above") << "nothing scrolled";
-    EXPECT_EQ(cellAttribute(24, 1), 0x07);
+    EXPECT_EQ(testing::attributeAt(24, 1), 0x07);
   }
 }
 
@@ -104,13 +105,13 @@ TEST_F(Widgets, InputBoxFrameShadowsPromptAndAnswer) {
   EXPECT_EQ(rowText(8, 11, 41), repeatedCharacter(31, block));
   EXPECT_EQ(rowText(8, 10, 10), " ") << "the bottom shadow starts one column in";
   EXPECT_EQ(rowText(5, 41, 41), " ") << "beside the top border stays untouched";
-  EXPECT_EQ(cellAttribute(5, 41), 0x51);
-  EXPECT_EQ(cellAttribute(5, 10), 0x75);  // magenta frame on light grey
-  EXPECT_EQ(cellAttribute(6, 11), 0x75);
-  EXPECT_EQ(cellAttribute(6, 12), 0x30);  // prompt black on cyan
-  EXPECT_EQ(cellAttribute(6, 37), 0x30);  // the answer's echo too
-  EXPECT_EQ(cellAttribute(6, 41), 0x30);  // shadows black
-  EXPECT_EQ(cellAttribute(8, 41), 0x30);
+  EXPECT_EQ(testing::attributeAt(5, 41), 0x51);
+  EXPECT_EQ(testing::attributeAt(5, 10), 0x75);  // magenta frame on light grey
+  EXPECT_EQ(testing::attributeAt(6, 11), 0x75);
+  EXPECT_EQ(testing::attributeAt(6, 12), 0x30);  // prompt black on cyan
+  EXPECT_EQ(testing::attributeAt(6, 37), 0x30);  // the answer's echo too
+  EXPECT_EQ(testing::attributeAt(6, 41), 0x30);  // shadows black
+  EXPECT_EQ(testing::attributeAt(8, 41), 0x30);
   EXPECT_EQ(rowText(25, 1, 7), "F1-Help");
 }
 
@@ -131,9 +132,9 @@ TEST_F(Widgets, WrongInputBoxWithItsFourTones) {
   EXPECT_EQ(rowText(15, 19, 62), joined({" ╚"_cp, repeatedCharacter(40, bar), "╝ "_cp}));
   for (int r = 11; r <= 15; ++r) {
     for (int c = 19; c <= 62; ++c)
-      ASSERT_EQ(cellAttribute(r, c), 0x4E) << r << "," << c;
-    EXPECT_EQ(cellAttribute(r, 18), 0x51);
-    EXPECT_EQ(cellAttribute(r, 63), 0x51);
+      ASSERT_EQ(testing::attributeAt(r, c), 0x4E) << r << "," << c;
+    EXPECT_EQ(testing::attributeAt(r, 18), 0x51);
+    EXPECT_EQ(testing::attributeAt(r, 63), 0x51);
   }
   const auto& tones = term.tones();
   ASSERT_EQ(tones.size(), 4u);
@@ -155,7 +156,7 @@ TEST_F(Widgets, FrameOfTheWindowGeometryInTheWindowColours) {
   for (int r = 6; r <= 20; ++r)
     EXPECT_EQ(rowText(r, 4, 76), joined({"║"_cp, std::string(71, ' '), "║"_cp})) << r;
   EXPECT_EQ(rowText(21, 4, 76), joined({"╚"_cp, repeatedCharacter(71, bar), "╝"_cp}));
-  EXPECT_EQ(cellAttribute(13, 40), 0x75);
+  EXPECT_EQ(testing::attributeAt(13, 40), 0x75);
   EXPECT_EQ(rowText(22, 4, 76), std::string(73, ' '));
   windowGeometry.width = 1;
   EXPECT_THROW(drawFrame(), Failure);

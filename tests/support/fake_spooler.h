@@ -64,6 +64,22 @@ class FakeSpooler {
     std::filesystem::permissions(
         bin_ / "lp", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
+  // lp records its run and reads its input, then waits `seconds` (in a child of its own, whose
+  // pid it records) before it ends: a spooler slow to answer, or one that hangs.
+  void takeTime(const char* seconds) {
+    const std::string d = "'" + bin_.string() + "'";
+    std::ofstream(bin_ / "lp", std::ios::trunc)
+        << "#!/bin/sh\n"
+        << "echo run >> " << d << "/runs\n"
+        << "/bin/cat > " << d << "/printed\n"
+        << "/bin/sleep " << seconds << " & echo $! > " << d << "/waiting\n"
+        << "wait\n";
+  }
+  // The pid of the last run's waiting child.
+  int waitingPid() const {
+    const auto l = lines(bin_ / "waiting");
+    return l.empty() ? 0 : std::stoi(l.front());
+  }
   void giveBadInterpreter() {
     const std::string script = fileBytes(bin_ / "lp");
     std::ofstream(bin_ / "lp", std::ios::trunc) << "#!/nonexistent/sh\n"

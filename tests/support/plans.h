@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "modelling/plan.h"
+#include "modelling/schedule.h"
+#include "platform/keys.h"
 
 namespace korvela::testing {
 
@@ -18,6 +20,18 @@ inline InfusionPlan planOf(float hours, std::vector<float> volumes) {
   for (std::size_t i = 0; i < volumes.size(); ++i)
     plan.volume[i + 1] = volumes[i];
   return plan;
+}
+
+// The schedule of a plan as the result screen first shows it, no minute moved.
+inline DripSchedule evenSchedule(const InfusionPlan& plan) {
+  DripSchedule s;
+  splitEvenly(plan, s);
+  return s;
+}
+
+// Left on the result screen: a minute of the drip before the selected boundary to the one after.
+inline void pressLeft(const InfusionPlan& plan, DripSchedule& schedule) {
+  adjustSchedule(schedule, plan.dripCount, std::string{'\0', static_cast<char>(scan::left)});
 }
 
 // The lines of a document, each ended by CR LF; a last line without its end is a fault.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/console_state.h"
+#include "console/graphics.h"
 #include "platform/scripted_terminal.h"
 #include "support/temp_dir.h"
 
@@ -57,6 +59,17 @@ inline CursorPosition at(int row, int column) {
 
 inline int attributeAt(int row, int column, int page = 0) {
   return screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
+}
+
+// The graphics mode as the console holds it: whether it is on, and the pixel at x, y (0 off the
+// surface or out of graphics mode).
+inline bool inGraphicsMode() {
+  return detail::state().graphics != nullptr;
+}
+inline int pixelAt(int x, int y) {
+  const auto& g = detail::state().graphics;
+  if (!g || x < 0 || y < 0 || x >= graphicsWidth || y >= graphicsHeight) return 0;
+  return (*g)[static_cast<std::size_t>(y * graphicsWidth + x)];
 }
 
 }  // namespace korvela::testing

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
 #include "modelling/plan.h"
+#include "platform/keys.h"
 #include "platform/terminal.h"
 #include "support/soak_screens.h"
 
@@ -76,6 +76,7 @@ class SoakKeys {
         case Screen::calculator:
           return {ch(keyEsc)};
         case Screen::bedsideStart:
+        case Screen::bedsideReading:
           return {ext(scan::f10)};
         default:
           break;
@@ -136,6 +137,9 @@ class SoakKeys {
         break;
       case Screen::bedsideStart:
         chooseAtBedsideStart();
+        break;
+      case Screen::bedsideReading:
+        chooseAtBedsideReading();
         break;
       case Screen::help:
         chooseInHelp();
@@ -244,7 +248,8 @@ class SoakKeys {
     }
   }
 
-  static constexpr std::uint8_t bedsideKey = 63, startKey = 62, factorKey = 64;  // F5 F4 F6
+  static constexpr std::uint8_t bedsideKey = scan::f5, startKey = scan::f4, factorKey = scan::f6;
+  static constexpr std::uint8_t readingKey = scan::f7, wayKey = scan::f8;
 
   void chooseInBedside() {
     const int roll = below(100);
@@ -262,13 +267,18 @@ class SoakKeys {
       plan(ext(scan::f3));
     else if (roll < 80)
       plan(chance(0.5) ? ext(scan::f10) : ch(keyEsc));
+    else if (roll < 83)
+      plan(ext(readingKey));
+    else if (roll < 85)
+      plan(ext(wayKey));
     else
       plan(anyKey());
   }
 
   void chooseAtBedsideStart() {
     const int roll = below(100);
-    if (roll < 50)
+    // Wrong answers often enough that every run sees the message over the panel.
+    if (roll < 40)
       planAnswer(number(0, 23) + ":" + std::to_string(below(6)) + std::to_string(below(10)));
     else if (roll < 70) {
       static const char* const texts[] = {"24:00", "8:5", "", "abc", "8:60", " 7:30", "12:345"};
@@ -279,6 +289,24 @@ class SoakKeys {
       plan(oneOf({ext(scan::f1), ext(scan::f2), ext(scan::f3)}));
     else
       plan(anyKey());
+  }
+
+  // Esc leaves these questions, so an answer is typed on the empty line as it comes.
+  void chooseAtBedsideReading() {
+    const int roll = below(100);
+    if (roll < 60) {
+      static const char* const texts[] = {"",         "",         "1",     "2",   "0",
+                                          "13",       "100",      "250.5", "0.0", "11:00",
+                                          "07:30 +1", "23:59 +3", "5:00",  "x",   "600"};
+      planText(texts[below(static_cast<int>(std::size(texts)))]);
+      plan(ch(keyEnter));
+    } else if (roll < 75) {
+      plan(chance(0.5) ? ext(scan::f10) : ch(keyEsc));
+    } else if (roll < 85) {
+      plan(oneOf({ext(scan::f1), ext(scan::f2), ext(scan::f3)}));
+    } else {
+      plan(anyKey());
+    }
   }
 
   void chooseInHelp() {

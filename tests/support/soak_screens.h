@@ -9,7 +9,8 @@
 #include "console/console.h"
 #include "console/graphics.h"
 #include "console/widgets.h"
-#include "modelling/bedside_panel.h"
+#include "modelling/bedside_panel_view.h"
+#include "modelling/dialogue.h"
 #include "support/scripted_console.h"
 
 namespace korvela::testing {
@@ -22,8 +23,9 @@ enum class Screen {
   wrongInput,
   trapMessage,  // the error trap explains a failure
   result,
-  bedside,       // the bedside panel behind F5 on the result screen
-  bedsideStart,  // its start-time question
+  bedside,         // the bedside panel behind F5 on the result screen
+  bedsideStart,    // its start-time question
+  bedsideReading,  // the three questions of a reading
   help,
   calculator,
   blanker,
@@ -32,9 +34,10 @@ enum class Screen {
 };
 
 inline const char* screenName(Screen s) {
-  constexpr const char* names[] = {
-      "title",   "hours",        "dripCount", "volume",     "wrongInput", "trapMessage", "result",
-      "bedside", "bedsideStart", "help",      "calculator", "blanker",    "farewell",    "unknown"};
+  constexpr const char* names[] = {"title",        "hours",          "dripCount", "volume",
+                                   "wrongInput",   "trapMessage",    "result",    "bedside",
+                                   "bedsideStart", "bedsideReading", "help",      "calculator",
+                                   "blanker",      "farewell",       "unknown"};
   return names[static_cast<int>(s)];
 }
 
@@ -62,19 +65,7 @@ struct ScreenReference {
       drawStatusLine(kinds[k]);
       r.statusLines[k] = rowCells(25);
     }
-    // The background: blue on magenta, the white-on-blue frame and name in its middle.
-    setColour(1, 13);
-    clearScreen();
-    setColour(15, 1);
-    const std::string_view frame[3] = {" ╔═══════════════════════╗ "_cp,
-                                       " ║                       ║ "_cp,
-                                       " ╚═══════════════════════╝ "_cp};
-    for (int row = 1; row <= 3; ++row) {
-      moveCursor(row, 27);
-      writeText(frame[row - 1]);
-    }
-    moveCursor(2, 32);
-    writeText("СИСТЕМА =КОРВЕЛА="_cp);
+    prepareBackground();
     for (int row = 1; row <= 3; ++row)
       r.titleFrame[row - 1] = rowCells(row);
     InfusionPlan plan;
@@ -109,7 +100,7 @@ inline bool onlyStars() {
   for (int r = 1; r <= screenRows; ++r) {
     for (int c = 1; c <= screenColumns; ++c) {
       if (calculator && underCalculator(r, c)) continue;
-      const int code = cellCode(r, c), attribute = cellAttribute(r, c);
+      const int code = cellCode(r, c), attribute = testing::attributeAt(r, c);
       const bool star = code == '*' && attribute >= 9 && attribute <= 15;
       const bool blank = code == ' ' && (attribute == 0x00 || attribute == 0x01);
       if (!star && !blank) return false;
@@ -125,11 +116,11 @@ inline bool bedsideUnder() {
 
 inline bool titleBarOnRow25() {
   return textAt(25, 5, "Когда прочтете, нажмите любую клавишу !"_cp) &&
-         cellAttribute(25, 1) == 0x13;
+         testing::attributeAt(25, 1) == 0x13;
 }
 
 inline Screen classify(const ScreenReference& ref) {
-  if (inGraphicsMode()) return Screen::farewell;
+  if (testing::inGraphicsMode()) return Screen::farewell;
   const auto row25 = rowCells(25);
   if (textAt(14, 19, " ║ Когда прочтете, нажмите любую клавишу! ║ "_cp))
     return textAt(12, 34, "Неправильно!"_cp) ? Screen::wrongInput : Screen::trapMessage;
@@ -143,6 +134,9 @@ inline Screen classify(const ScreenReference& ref) {
     if (textAt(6, 12, "Сколько всего"_cp)) return Screen::dripCount;
     if (textAt(6, 12, "Введите объем"_cp)) return Screen::volume;
     if (textAt(9, 22, "Время начала"_cp)) return Screen::bedsideStart;
+    if (textAt(9, 22, "Время замера"_cp) || textAt(9, 22, "Какая капельница"_cp) ||
+        textAt(9, 22, "Сколько мл"_cp))
+      return Screen::bedsideReading;
     return Screen::unknown;
   }
   if (onlyStars()) return Screen::blanker;
@@ -154,7 +148,7 @@ inline Screen classify(const ScreenReference& ref) {
 // bar or the blanker's sky, and the dialogue's title frame on rows 1-3 whenever a status line
 // is up. Empty when all hold, else what broke.
 inline std::string pageFaults(const ScreenReference& ref) {
-  if (inGraphicsMode()) return {};
+  if (testing::inGraphicsMode()) return {};
   std::string faults;
   for (int r = 1; r <= screenRows; ++r) {
     for (int c = 1; c <= screenColumns; ++c) {
@@ -163,7 +157,7 @@ inline std::string pageFaults(const ScreenReference& ref) {
       if ((code < 32 && !(arrow && r == 25)) || code == 127)
         faults += "code " + std::to_string(code) + " at " + std::to_string(r) + "," +
                   std::to_string(c) + "; ";
-      if (cellAttribute(r, c) & 0x80)
+      if (testing::attributeAt(r, c) & 0x80)
         faults += "blink at " + std::to_string(r) + "," + std::to_string(c) + "; ";
     }
   }

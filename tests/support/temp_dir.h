@@ -1,11 +1,14 @@
 // A fresh temporary directory as the current directory for one test.
 #pragma once
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace korvela::testing {
@@ -13,8 +16,17 @@ namespace korvela::testing {
 class TempDir {
  public:
   TempDir() : old_(std::filesystem::current_path()) {
+#ifdef _WIN32
+    // A name no one holds in the temporary folder: create_directory says whether it was free.
+    std::random_device entropy;
+    do {
+      path_ =
+          std::filesystem::temp_directory_path() / ("korvela-test-" + std::to_string(entropy()));
+    } while (!std::filesystem::create_directory(path_));
+#else
     char pattern[] = "/tmp/korvela-test-XXXXXX";
     path_ = mkdtemp(pattern);
+#endif
     std::filesystem::current_path(path_);
   }
   ~TempDir() {
@@ -27,7 +39,9 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const {
+    return path_;
+  }
 
  private:
   std::filesystem::path old_;

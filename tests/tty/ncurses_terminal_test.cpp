@@ -9,8 +9,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
 #include "platform/ncurses/colours.h"
 #include "pty_fixture.h"
 

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "console/cp866.h"
+#include "platform/cp866.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"
 
@@ -45,6 +46,21 @@ TEST_F(BedsideSheet, TheWorkedPlanByteForByte) {
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings), fixture("bedside_sheet_typical.txt"));
 }
 
+// The worked reading, 280 mL of drip 1 left at 11:00, in either way.
+TEST_F(BedsideSheet, TheWorkedReadingByteForByte) {
+  const auto plan = planOf(24, {500, 500, 500, 500});
+  const auto schedule = testing::evenSchedule(plan);
+  const BedsideSettings settings{true, 8 * 60, {2026, 12, 23}, 20};
+  const BedsideReading reading{11 * 60, 1, 2800};
+  EXPECT_EQ(bedsideSheetText(plan, schedule, settings, {reading, ReadingWay::finishOnTime}),
+            fixture("bedside_sheet_reading_a.txt"));
+  EXPECT_EQ(bedsideSheetText(plan, schedule, settings, {reading, ReadingWay::keepTheRate}),
+            fixture("bedside_sheet_reading_b.txt"));
+  EXPECT_EQ(bedsideSheetText(plan, schedule, settings, BedsideReadingState{}),
+            fixture("bedside_sheet_typical.txt"))
+      << "without a reading the sheet is as it was";
+}
+
 TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
   const struct {
     InfusionPlan plan;
@@ -77,7 +93,80 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
       EXPECT_NE(utf8.find(phrase), std::string::npos) << phrase << "\n" << utf8;
     EXPECT_NE(utf8.find("Рассчитал(а):"), std::string::npos);
     EXPECT_NE(utf8.find("Проверил(а):"), std::string::npos);
+    // A reading a minute after the start with the whole bottle left, in either way.
+    for (auto way : {ReadingWay::finishOnTime, ReadingWay::keepTheRate}) {
+      const long long left = std::lround(c.plan.volume[1] * 10);
+      const auto read = bedsideSheetText(c.plan, schedule, {true, 23 * 60 + 30, {}, c.factor},
+                                         {BedsideReading{23 * 60 + 31, 1, left}, way});
+      for (const auto& line : documentLines(read))
+        EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
+      EXPECT_NE(cp866ToUtf8(read).find("Замер снял(а):"), std::string::npos);
+    }
   }
+}
+
+}  // namespace
+}  // namespace korvela
+
+namespace korvela {
+namespace {
+
+// The lines of the sheet in UTF-8.
+std::vector<std::string> sheetLines(const InfusionPlan& plan, const DripSchedule& schedule,
+                                    const BedsideSettings& settings) {
+  std::vector<std::string> out;
+  for (const auto& line : testing::documentLines(bedsideSheetText(plan, schedule, settings)))
+    out.push_back(cp866ToUtf8(line));
+  return out;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(BedsideSheet, TheDayMarkerAndTheVolumeOfAMarkKeepApart) {
+  // 9999.9 mL over 18 h from 23:30: at 00:00 the next day 9722.1 mL are left.
+  const auto plan = testing::planOf(36, {9999.9f, 9999.9f});
+  DripSchedule schedule;
+  splitEvenly(plan, schedule);
+  const auto lines = sheetLines(plan, schedule, {true, 23 * 60 + 30, {2026, 12, 23}, 20});
+  EXPECT_TRUE(holds(lines, "    Остаток: 00:00 +1  9722.1 мл   01:00 +1  9166.6 мл   02:00 +1"));
+  EXPECT_TRUE(holds(lines, "             03:00 +1  8055.5 мл   04:00 +1  7499.9 мл   05:00 +1"));
+}
+
+TEST_F(BedsideSheet, RatesTooWideForTheirColumnsKeepTheirUnits) {
+  // Two drips of 9999.9 mL in 1 h, 29 minutes moved off the first: 1 minute at 60 drops a mL.
+  const auto plan = testing::planOf(1, {9999.9f, 9999.9f});
+  DripSchedule schedule;
+  splitEvenly(plan, schedule);
+  for (int i = 0; i < 29; ++i)
+    testing::pressLeft(plan, schedule);
+  const auto lines = sheetLines(plan, schedule, {true, 8 * 60, {2026, 12, 23}, 60});
+  EXPECT_EQ(lines.at(13), " 1-я капельница:  9999.9 мл  08:00 - 08:01       %599994.0 мл/ч");
+  EXPECT_EQ(lines.at(14),
+            "  %599994 кап/мин, %149999 за 15 с,   -- с/кап; при целых каплях идет    1.0 мин");
+  // Drip 2 is 59 minutes: its figures stay in their columns.
+  EXPECT_EQ(lines.at(15), " 2-я капельница:  9999.9 мл  08:01 - 09:00       %10169.4 мл/ч");
+  EXPECT_EQ(lines.at(16),
+            "  %10169 кап/мин, %2542 за 15 с,   -- с/кап; при целых каплях идет   59.0 мин");
+  for (const auto& line :
+       testing::documentLines(bedsideSheetText(plan, schedule, {true, 480, {}, 60})))
+    EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
+}
+
+TEST_F(BedsideSheet, ADripThatDoesNotRunHasNoLevelMarks) {
+  auto plan = testing::planOf(36, {10, 9999.9f});
+  DripSchedule schedule;
+  splitEvenly(plan, schedule);
+  schedule.minutes[1] = 1800;  // 10 mL over 30 h: 0.11 drops a minute, 0 whole
+  schedule.minutes[2] = 360;
+  const auto lines = sheetLines(plan, schedule, {true, 8 * 60, {2026, 12, 23}, 20});
+  EXPECT_EQ(lines.at(14),
+            "     0 кап/мин,   -- за 15 с,   -- с/кап; при целых каплях идет     -- мин");
+  EXPECT_EQ(lines.at(15), "    При 0 кап/мин капельница не пойдет: отметок уровня нет.");
+  EXPECT_EQ(lines.at(16).rfind(" 2-я капельница:", 0), 0u) << lines.at(16);
 }
 
 }  // namespace

@@ -43,7 +43,19 @@ TEST(CommandLine, OptionsAnsweredUnknownArgumentsRefusedNoneRuns) {
     EXPECT_EQ(outcome.action, c.action);
     EXPECT_EQ(outcome.text, c.text);
     EXPECT_EQ(outcome.status, c.status);
+    EXPECT_FALSE(outcome.inUserFolder);
   }
+}
+
+// --documents runs the program in the user's folder; an answer or a refusal still comes first.
+TEST(CommandLine, DocumentsRunsInTheUserFolder) {
+  EXPECT_EQ(read({"--documents"}).action, CommandLineAction::run);
+  EXPECT_TRUE(read({"--documents"}).inUserFolder);
+  EXPECT_TRUE(read({"--documents", "--documents"}).inUserFolder);
+  EXPECT_EQ(read({"--documents", "--version"}).text, "VERSION TEXT\n");
+  EXPECT_EQ(read({"--help", "--documents"}).text, "HELP TEXT\n");
+  EXPECT_EQ(read({"--documents", "-d"}).action, CommandLineAction::refuse);
+  EXPECT_EQ(read({"--documents=x"}).action, CommandLineAction::refuse);
 }
 
 // What the user typed is echoed on the terminal: nothing of it may act as a terminal command.

@@ -20,6 +20,7 @@
 
 #include "console/failure.h"
 #include "console/program_end.h"
+#include "console/replace_file.h"
 #include "console/text_output.h"
 
 namespace korvela {

@@ -16,7 +16,7 @@ class Graphics : public testing::ScriptedConsole {
     std::set<std::pair<int, int>> s;
     for (int y = 0; y < graphicsHeight; ++y)
       for (int x = 0; x < graphicsWidth; ++x)
-        if (pixelAt(x, y) != 0) s.insert({x, y});
+        if (testing::pixelAt(x, y) != 0) s.insert({x, y});
     return s;
   }
 };
@@ -40,7 +40,7 @@ TEST_F(Graphics, LinesRoundTheirEndsHalvesToEven) {
     drawLine(c.x1, c.y1, c.x2, c.y2, 2);
     EXPECT_EQ(lit(), c.pixels) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
   }
-  EXPECT_EQ(pixelAt(0, 2), 0);
+  EXPECT_EQ(testing::pixelAt(0, 2), 0);
 }
 
 TEST_F(Graphics, TheSurfaceIsShownInsteadOfTheTextAndColoursAreChecked) {
@@ -51,7 +51,7 @@ TEST_F(Graphics, TheSurfaceIsShownInsteadOfTheTextAndColoursAreChecked) {
   EXPECT_EQ((*term.lastGraphics())[9], 3);
   EXPECT_THROW(drawLine(0, 0, 1, 1, 4), Failure);
   setTextMode();
-  EXPECT_FALSE(inGraphicsMode());
+  EXPECT_FALSE(testing::inGraphicsMode());
   EXPECT_THROW(drawLine(0, 0, 1, 1, 1), Failure);
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "accessories/help_topics.h"
+#include "platform/cp866.h"
 
 namespace korvela {
 namespace {
@@ -29,8 +30,9 @@ std::string lineText(int n) {
 
 TEST(HelpFile, RecordsOfSixtyNineCharactersAndALineEnd) {
   const auto& shipped = shippedFile();
-  ASSERT_EQ(shipped.size(), 242u * 71u);
-  for (std::size_t r = 0; r < 242; ++r) {
+  const auto records = static_cast<std::size_t>(bedsideHelp.lastRecord);  // the last topic's end
+  ASSERT_EQ(shipped.size(), records * 71u);
+  for (std::size_t r = 0; r < records; ++r) {
     const auto record = std::string_view(shipped).substr(r * 71, 71);
     for (std::size_t i = 0; i < 69; ++i) {
       const auto b = static_cast<unsigned char>(record[i]);
@@ -46,6 +48,11 @@ TEST(HelpFile, IsItsUtf8SourceInCp866) {
   std::string converted;
   int line = 1;
   for (std::size_t i = 0; i < source.size();) {
+    if (source[i] == '@' && (i == 0 || source[i - 1] == '\n')) {  // a topic mark, no record
+      i = source.find('\n', i) + 1;
+      ++line;
+      continue;
+    }
     const auto c = decodeUtf8(source, i);
     ASSERT_TRUE(c) << "line " << line;
     if (*c == U'\n') {
@@ -62,28 +69,36 @@ TEST(HelpFile, IsItsUtf8SourceInCp866) {
   EXPECT_EQ(contents(KORVELA_RUN_DIR "/kor_help.dat"), shipped);
 }
 
+TEST(HelpFile, TheKeptTopicsAreThoseOfTheMarks) {
+  EXPECT_EQ(contents(KORVELA_SOURCE_DIR "/src/accessories/help_topics.h"),
+            contents(KORVELA_BUILT_HELP_TOPICS))
+      << "build the target update_help_file";
+}
+
 // Each screen's topic tells its bounds and ends with the reminder to check the figures.
 TEST(HelpFile, TopicsStateTheirBoundsAndTheReminder) {
   struct Topic {
-    int first;
-    int last;
+    HelpTopic records;
     std::vector<std::string_view> phrases;
   };
   const Topic topics[] = {
-      {1, 45, {"от 1 до 36 часов"_cp, "F10 - выход из программы"_cp}},
-      {46, 90, {"от 2 до 12 капельниц"_cp, "часы x 60 / число капельниц"_cp}},
-      {91, 136, {"от 10 до 9999.9 мл"_cp, "объем (мл) / время (мин) x 20"_cp}},
-      {137, 194, {"F9"_cp, "F5"_cp, "Влево"_cp, "Вправо"_cp, "PgUp"_cp, "Esc, F10"_cp}},
-      {195, 242, {"F4"_cp, "F6"_cp, "F9"_cp, "kor_bed_.tmp"_cp, "8:05"_cp, "24 часов"_cp}},
+      {hoursHelp, {"от 1 до 36 часов"_cp, "F10 - выход из программы"_cp}},
+      {dripCountHelp, {"от 2 до 12 капельниц"_cp, "часы x 60 / число капельниц"_cp}},
+      {volumeHelp, {"от 10 до 9999.9 мл"_cp, "объем (мл) / время (мин) x 20"_cp}},
+      {resultHelp, {"F9"_cp, "F5"_cp, "Влево"_cp, "Вправо"_cp, "PgUp"_cp, "Esc, F10"_cp}},
+      {bedsideHelp,
+       {"F4"_cp, "F6"_cp, "F9"_cp, "kor_bed_.tmp"_cp, "8:05"_cp, "24 часов"_cp, "F7"_cp, "F8"_cp,
+        "25 %"_cp, "+1, +2 или +3"_cp}},
   };
   for (const auto& t : topics) {
     std::string text;
-    for (int n = t.first; n <= t.last; ++n)
+    for (int n = t.records.firstRecord; n <= t.records.lastRecord; ++n)
       text += lineText(n) + ' ';
     for (auto phrase : t.phrases)
-      EXPECT_NE(text.find(phrase), std::string::npos) << t.first << ": " << cp866ToUtf8(phrase);
-    EXPECT_NE(text.find("ВНИМАНИЕ!"_cp), std::string::npos) << t.first;
-    EXPECT_NE(text.find("обязаны"_cp), std::string::npos) << t.first;
+      EXPECT_NE(text.find(phrase), std::string::npos)
+          << t.records.firstRecord << ": " << cp866ToUtf8(phrase);
+    EXPECT_NE(text.find("ВНИМАНИЕ!"_cp), std::string::npos) << t.records.firstRecord;
+    EXPECT_NE(text.find("обязаны"_cp), std::string::npos) << t.records.firstRecord;
   }
 }
 

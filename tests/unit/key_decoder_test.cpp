@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "platform/keys.h"
 
 namespace korvela {
 namespace {
@@ -311,9 +311,20 @@ TEST(KeyDecoder, TheEscDelayComesFromEscdelayInMilliseconds) {
     Nanoseconds delay;
   };
   const DelayCase cases[] = {
-      {nullptr, defaultEscDelay}, {"", defaultEscDelay},    {"250", milliseconds(250)},
-      {"0", Nanoseconds{0}},      {"abc", defaultEscDelay}, {"12x", defaultEscDelay},
-      {"-5", defaultEscDelay},    {" 50", defaultEscDelay}, {"99999999999", milliseconds(10000)},
+      {nullptr, defaultEscDelay},
+      {"", defaultEscDelay},
+      {"250", milliseconds(250)},
+      {"0", Nanoseconds{0}},
+      {"abc", defaultEscDelay},
+      {"12x", defaultEscDelay},
+      {"-5", defaultEscDelay},
+      {" 50", defaultEscDelay},
+      {"1000", milliseconds(1000)},
+      // Beyond a second Esc would seem dead and swallow the next key: the default instead.
+      {"1001", defaultEscDelay},
+      {"5000", defaultEscDelay},
+      {"99999999999", defaultEscDelay},
+      {"0001000", milliseconds(1000)},
   };
   for (const auto& c : cases)
     EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? c.value : "unset");

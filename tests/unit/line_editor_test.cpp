@@ -157,8 +157,8 @@ TEST_F(LineEditor, EchoesInTheCurrentColoursAndStartsANewLine) {
   moveCursor(3, 10);
   EXPECT_EQ(run(text("abc") + enter), "abc");
   EXPECT_EQ(rowText(3, 10, 13), "abc ");
-  EXPECT_EQ(cellAttribute(3, 10), 0x1E);
-  EXPECT_EQ(cellAttribute(3, 13), 0x07);
+  EXPECT_EQ(testing::attributeAt(3, 10), 0x1E);
+  EXPECT_EQ(testing::attributeAt(3, 13), 0x07);
   EXPECT_EQ(cursorPosition(), at(4, 1));
 }
 
@@ -233,7 +233,7 @@ TEST_F(LineEditor, DeletingRedrawsTheRestAndBlanksTheVacatedCells) {
     term.press(k);
   EXPECT_THROW(readLine(), ScriptExhausted);
   EXPECT_EQ(rowText(2, 1, 8), "cdef  ..");
-  EXPECT_EQ(cellAttribute(2, 5), 0x02);
+  EXPECT_EQ(testing::attributeAt(2, 5), 0x02);
 
   moveCursor(3, 1);
   writeText(std::string(160, '.'));

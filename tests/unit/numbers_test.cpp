@@ -1,4 +1,6 @@
 #include "console/numbers.h"
+#include "console/picture.h"
+#include "console/text_number.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,11 @@ TEST(PictureText, NonFiniteValuesOverflow) {
   EXPECT_EQ(
       failureOf([] { pictureText("#########.######", std::numeric_limits<double>::quiet_NaN()); }),
       error::overflow);
+  // The picture is judged first: a bad one is out of range whatever the value.
+  EXPECT_EQ(failureOf([] { pictureText("#a", std::numeric_limits<double>::infinity()); }),
+            error::argumentOutOfRange);
+  EXPECT_EQ(failureOf([] { pictureText("", std::numeric_limits<float>::quiet_NaN()); }),
+            error::argumentOutOfRange);
 }
 
 TEST(TextNumber, ReadsTheLeadingNumber) {

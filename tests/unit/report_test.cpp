@@ -275,7 +275,9 @@ TEST_F(Report, NoPrinterTookTheReport) {
     resetConsole();
     term = ScriptedTerminal{};
     road();
-    term.extended(scan::f9).character(' ');
+    // The key that closes the message comes once it is up: one typed while the waiting box was
+    // up would be dropped.
+    term.extended(scan::f9).press(TerminalKey::character(' '), std::chrono::milliseconds(1));
     runUntilScriptEnds([] { startUp(); });
     EXPECT_EQ(term.keysLeft(), 0u);
     EXPECT_EQ(screenPage(0), resultScreen);

@@ -34,13 +34,8 @@ std::string key(std::uint8_t scanCode) {
 
 class Schedule : public testing::ScriptedConsole {
  protected:
-  // A key as the result screen applies it.
   void press(const InfusionPlan& plan, DripSchedule& s, std::uint8_t scanCode) {
-    adjustSchedule(s, plan.dripCount, key(scanCode));
-    const int k = static_cast<int>(s.selected);
-    recomputeDrip(plan, s, k);
-    recomputeDrip(plan, s, k + 1);
-    layoutPair(s);
+    applyScheduleKey(plan, s, key(scanCode));
   }
 };
 

@@ -94,9 +94,9 @@ TEST_F(TextPlacement, TextThatDoesNotFitRow25ScrollsRows1To24AndLandsOnRow24) {
   for (int r = 1; r <= 23; ++r)
     EXPECT_EQ(rowText(r), std::string(80, letterOf(r + 1))) << r;
   EXPECT_EQ(rowText(24), "ABCDEFGHIJKL" + blanks(68));
-  EXPECT_EQ(cellAttribute(24, 80), 0x12);  // the new row is blank in the current colours
+  EXPECT_EQ(testing::attributeAt(24, 80), 0x12);  // the new row is blank in the current colours
   EXPECT_EQ(rowText(25), std::string(80, letterOf(25)));
-  EXPECT_EQ(cellAttribute(25, 1), 0x07);
+  EXPECT_EQ(testing::attributeAt(25, 1), 0x07);
   EXPECT_EQ(cursorPosition(), at(24, 13));
 }
 
@@ -154,7 +154,7 @@ TEST_F(TextPlacement, ColourPairReachesTheAttribute) {
     setColour(c.foreground, c.background);
     moveCursor(3, 3);
     writeText("A");
-    EXPECT_EQ(cellAttribute(3, 3), c.attribute) << c.foreground << " on " << c.background;
+    EXPECT_EQ(testing::attributeAt(3, 3), c.attribute) << c.foreground << " on " << c.background;
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(TextPlacement, ClearScreenPaintsEveryCellInTheCurrentColours) {
   for (int r = 1; r <= screenRows; ++r) {
     for (int c = 1; c <= screenColumns; ++c) {
       ASSERT_EQ(cellCode(r, c), ' ') << r << "," << c;
-      ASSERT_EQ(cellAttribute(r, c), 0x51) << r << "," << c;
+      ASSERT_EQ(testing::attributeAt(r, c), 0x51) << r << "," << c;
     }
   }
   EXPECT_EQ(cursorPosition(), at(1, 1));
@@ -177,7 +177,7 @@ TEST_F(TextPlacement, PutCellCodeKeepsTheAttributeAndTheCursor) {
   writeText(" ");
   putCellCode(25, 1, 27);
   EXPECT_EQ(cellCode(25, 1), 27);
-  EXPECT_EQ(cellAttribute(25, 1), 0x1E);
+  EXPECT_EQ(testing::attributeAt(25, 1), 0x1E);
   EXPECT_EQ(cursorPosition(), at(25, 2));
 }
 
@@ -232,7 +232,7 @@ TEST_F(TextPlacement, ArgumentsOutOfRangeRaiseFailure5AndChangeNothing) {
     EXPECT_EQ(screenPage(0), page);
   }
   writeText("a");
-  EXPECT_EQ(cellAttribute(7, 7), 0x13);  // the colour pair survived the refused ones
+  EXPECT_EQ(testing::attributeAt(7, 7), 0x13);  // the colour pair survived the refused ones
   EXPECT_TRUE(term.tones().empty());
 }
 

@@ -12,7 +12,7 @@
 
 #include "console/console.h"
 #include "platform/window/tone_output.h"
-#include "platform/window/tone_timeline.h"
+#include "platform/tone_timeline.h"
 #include "support/temp_dir.h"
 
 namespace korvela {

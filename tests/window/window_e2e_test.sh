@@ -47,6 +47,8 @@ trap cleanup EXIT
 mkdir "$work/run"
 cp "$help" "$work/run/kor_help.dat"
 
+source "$here/window_lib.sh"
+
 fail() {
   echo "FAIL: $*" >&2
   local keep
@@ -61,95 +63,13 @@ fail() {
 start() {
   (cd "$work/run" && exec env "$@" "$window" 2>"$work/err") &
   pid=$!
-  id=""
-  for _ in $(seq 300); do
-    id=$(xdotool search --name '^KORVELA$' 2>/dev/null | head -1) || true
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window in 30 s"
-  # No window manager: keys go where the pointer is.
-  xdotool mousemove --window "$id" 20 20
-}
-
-# finish STATUS: waits for the program's end and checks its status.
-finish() {
-  local want=$1 status=0
-  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-  wait "$pid" || status=$?
-  pid=""
-  [ "$status" -eq "$want" ] || fail "status $status, not $want"
-  [ ! -e "$work/run/kor-!!!!.err" ] || fail "a crash log appeared"
-}
-
-script=""
-# send KEY...: to the window, as xdotool names them (type:TEXT types the text); the same keys
-# are written down for make_pictures in its own words.
-send() {
-  local k
-  for k in "$@"; do
-    case $k in
-      type:*)
-        xdotool type --delay 40 -- "${k#type:}"
-        script+=" \"${k#type:}\""
-        ;;
-      *)
-        xdotool key --delay 40 "$k"
-        case $k in
-          space) script+=" Space" ;;
-          Return) script+=" Enter" ;;
-          Escape) script+=" Esc" ;;
-          *) script+=" $k" ;;
-        esac
-        ;;
-    esac
-  done
-}
-
-# differing A B: the number of pixels that differ.
-differing() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
-
-# expect NAME [SCALE WIDTH HEIGHT]: within a generous limit the window shows what the raster of
-# the scripted terminal shows after the keys sent so far, in one half of the cursor's blink or the
-# other; scaled and centred on black in a window of that size.
-expect() {
-  local name=$1 scale=${2:-1} w=${3:-640} h=${4:-400} phase refs=() ae=""
-  "$pictures" "$help" --keys "$script" "$work/$name-on.png" || fail "$name: no reference"
-  "$pictures" "$help" --keys "$script" "$work/$name-off.png" --cursor-off || fail "$name: no reference"
-  for phase in on off; do
-    if [ "$scale" -ne 1 ] || [ "$w" -ne 640 ] || [ "$h" -ne 400 ]; then
-      convert "$work/$name-$phase.png" -scale "$((scale * 100))%" -background black \
-        -gravity center -extent "${w}x$h" "$work/$name-$phase.png"
-    fi
-    refs+=("$work/$name-$phase.png")
-  done
-  for _ in $(seq 150); do
-    # A window the window manager is still taking over cannot be read yet: try again.
-    import -window "$id" "$work/$name-shot.png" 2>/dev/null || { sleep 0.2; continue; }
-    for ref in "${refs[@]}"; do
-      ae=$(differing "$work/$name-shot.png" "$ref")
-      if [ "$ae" = 0 ]; then return 0; fi
-    done
-    sleep 0.2
-  done
-  fail "$name: $ae pixels differ from the scripted terminal's page"
+  wait_window KORVELA
 }
 
 if [ "$KORVELA_E2E_DISPLAY" = road ]; then
   # Tones into a file, so that the run is silent and what it sounded can be read back.
   start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/tones.raw"
-  expect title
-  send space type:24 Return type:4 Return
-  for _ in 1 2 3 4; do send type:500 Return; done
-  expect result
-  send Left
-  expect left
-  send F1
-  expect help
-  send Escape F3 'type:500*4' Return
-  expect calculator
+  road_to_calculator
   send Escape Escape F10 type:Привет
   expect cyrillic
   send Return
@@ -162,11 +82,7 @@ if [ "$KORVELA_E2E_DISPLAY" = road ]; then
   finish 0
   # Nothing on standard error but the disk driver's own notice that it is in use.
   ! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
-  # The message box's four tones, 400, 100, 200 and 400 Hz of two ticks each, as one run of
-  # sound with no gap: 4 x 4846 samples.
-  run=$(od -An -v -td2 -w2 "$work/tones.raw" | awk '
-    $1 != 0 { n++; next } n { print n; n = 0 } END { if (n) print n }')
-  [ "$run" = 19384 ] || fail "sound runs of $run samples, not one of 19384"
+  tones_unbroken "$work/tones.raw"
 elif [ "$KORVELA_E2E_DISPLAY" = fullscreen ]; then
   openbox >/dev/null 2>&1 &
   wm=$!
@@ -203,4 +119,24 @@ else
   "$closer" "$id"
   finish 1
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "closed: more on standard error"
+  # Closed while the waiting box is up for an lp that never finishes: at once, not after the
+  # spooler's wait, and nothing of lp is left running.
+  mkdir -p "$work/bin"
+  printf '#!/bin/sh\ncat >/dev/null\nsleep 300 & echo $! >"%s/waiting"\nwait\n' "$work" \
+    >"$work/bin/lp"
+  chmod 755 "$work/bin/lp"
+  script=""
+  start SDL_AUDIODRIVER=dummy PATH="$work/bin:/usr/bin:/bin"
+  send space type:24 Return type:4 Return
+  for _ in 1 2 3 4; do send type:500 Return; done
+  expect result_again
+  send F9
+  for _ in $(seq 100); do [ -s "$work/waiting" ] && break; sleep 0.05; done
+  [ -s "$work/waiting" ] || fail "lp did not start"
+  begun=$(date +%s)
+  "$closer" "$id"
+  finish 1
+  [ $(($(date +%s) - begun)) -lt 10 ] || fail "the window closed only after the spooler's wait"
+  state=$(awk '/^State:/ {print $2}' "/proc/$(cat "$work/waiting")/status" 2>/dev/null || true)
+  [ -z "$state" ] || [ "$state" = Z ] || fail "what lp started is still running ($state)"
 fi

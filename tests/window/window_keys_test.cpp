@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
+#include "support/decoded_keys.h"
 
 namespace korvela {
 namespace {
@@ -16,23 +16,8 @@ namespace {
 constexpr Uint16 none = KMOD_NONE, shift = KMOD_LSHIFT, ctrl = KMOD_LCTRL, alt = KMOD_LALT,
                  numLock = KMOD_NUM;
 
-std::string show(const std::vector<TerminalKey>& keys) {
-  std::string s;
-  for (auto k : keys)
-    s += k.isExtended() ? "ext " + std::to_string(k.scan) + " "
-                        : "ch " + std::to_string(k.code) + " ";
-  return s;
-}
-
-std::vector<TerminalKey> decode(std::string_view bytes) {
-  KeyDecoder d;
-  d.feed(bytes, Nanoseconds{0});
-  d.expire(std::chrono::seconds(1));
-  std::vector<TerminalKey> keys;
-  while (const auto k = d.next())
-    keys.push_back(*k);
-  return keys;
-}
+using testing::decode;
+using testing::show;
 
 std::vector<TerminalKey> press(SDL_Scancode s, SDL_Keycode k, Uint16 mod) {
   const auto key = keyFromKeyDown(s, k, mod);
@@ -147,7 +132,7 @@ TEST(WindowKeys, PressesGiveWhatTheTerminalDecodes) {
   for (const auto& p : presses) {
     EXPECT_EQ(show(press(p.scancode, p.keycode, p.modifiers)), show(decode(p.xterm)))
         << "scancode " << p.scancode << " modifiers " << p.modifiers << " xterm "
-        << testing::PrintToString(p.xterm);
+        << ::testing::PrintToString(p.xterm);
   }
 }
 

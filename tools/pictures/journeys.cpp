@@ -124,4 +124,8 @@ std::vector<std::uint32_t> playKeys(std::span<const TerminalKey> keys, const fs:
   return rasterOf(play(keys, helpFile), phase);
 }
 
+ScreenPage playKeysPage(std::span<const TerminalKey> keys, const fs::path& helpFile) {
+  return play(keys, helpFile).shown.text;
+}
+
 }  // namespace korvela

@@ -35,4 +35,7 @@ std::vector<std::uint32_t> playJourney(Journey journey, const std::filesystem::p
 std::vector<std::uint32_t> playKeys(std::span<const TerminalKey> keys,
                                     const std::filesystem::path& helpFile, BlinkPhase phase = {});
 
+// The same keys, and the text page of that last frame (characters and attributes).
+ScreenPage playKeysPage(std::span<const TerminalKey> keys, const std::filesystem::path& helpFile);
+
 }  // namespace korvela

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/cp866.h"
 #include "console/keys.h"
+#include "platform/cp866.h"
 
 namespace korvela {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <thread>
 
-#include "console/cp866.h"
+#include "platform/cp866.h"
 #include "platform/display_cells.h"
 #include "platform/key_decoder.h"
 #include "platform/ncurses/colours.h"
@@ -40,13 +40,6 @@
 namespace korvela {
 
 namespace {
-
-// A poll timeout in whole milliseconds, rounded up so that a wait never ends just short of its
-// moment and spins on the remainder.
-int pollMilliseconds(Nanoseconds d) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(d, Nanoseconds{0}));
-  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
-}
 
 std::string capability(const char* name) {
   const char* s = tigetstr(name);
@@ -104,6 +97,7 @@ class CursesTerminal final : public NcursesTerminal {
   TerminalKey waitForKey() override;
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
+  bool showsColours() const override { return colours_ >= 8; }
   void ringBell() override;
   void startTone(int frequency, Nanoseconds duration) override;
   void restore() override;
@@ -358,13 +352,8 @@ void CursesTerminal::showNotice() {
     visibility_ = 0;
   }
   leaveok(stdscr, TRUE);
-  const auto lines = sizeNoticeLines(COLS, LINES);
-  const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int length = static_cast<int>(lines[i].size());
-    mvaddnwstr(top + static_cast<int>(i), std::max(0, (COLS - length) / 2), lines[i].c_str(),
-               length);
-  }
+  for (const auto& line : sizeNoticePlaced(COLS, LINES))
+    mvaddnwstr(line.row, line.column, line.text.c_str(), static_cast<int>(line.text.size()));
   refresh();
   noticeShown_ = true;
   shown_.reset();
@@ -449,7 +438,7 @@ void CursesTerminal::wait(std::optional<Nanoseconds> until, bool forKeys) {
     if (const auto due = decoder_.deadline(); forKeys && due)
       wake = wake ? std::min(*wake, *due) : *due;
     pollfd fds[2] = {{rescue::wakeFd(), POLLIN, 0}, {inFd_, POLLIN, 0}};
-    const int timeout = wake ? pollMilliseconds(*wake - t) : -1;
+    const int timeout = wake ? waitMilliseconds(*wake - t) : -1;
     const int ready = poll(fds, forKeys ? 2 : 1, timeout);
     if (ready < 0) {
       if (errno == EINTR) continue;

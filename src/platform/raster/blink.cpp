@@ -1,4 +1,6 @@
-#include "platform/raster/raster.h"
+#include "platform/raster/blink.h"
+
+#include <cstdint>
 
 namespace korvela {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/raster/font.h"
+#include "platform/raster/font_table.h"
 
 namespace korvela {
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/raster/blink.h"
 #include "platform/terminal.h"
 
 namespace korvela {
@@ -27,20 +28,6 @@ inline constexpr std::array<std::uint32_t, 16> textColours = {
 // The four colours of the graphics surface.
 inline constexpr std::array<std::uint32_t, 4> graphicsColours = {0x000000, 0x55FFFF, 0xFF55FF,
                                                                  0xFFFFFF};
-
-// Which half of its blink cycle the cursor and the blinking text are in.
-struct BlinkPhase {
-  bool cursorOn = true;
-  bool textOn = true;  // characters whose attribute has bit 7 set show; off: only background
-  friend bool operator==(BlinkPhase, BlinkPhase) = default;
-};
-
-// The phase at `elapsed` since an arbitrary origin (the window's start), as the text mode blinks
-// at 70 frames a second: the cursor 8 frames on and 8 off, blinking text 16 on and 16 off. Both
-// start on.
-BlinkPhase blinkPhaseAt(Nanoseconds elapsed);
-// The first moment after `elapsed` at which the phase changes: how long the window may sleep.
-Nanoseconds nextBlinkChange(Nanoseconds elapsed);
 
 // The whole frame into `pixels` (at least rasterWidth * rasterHeight).
 void rasterizeFrame(const Frame& frame, BlinkPhase phase, std::span<std::uint32_t> pixels);

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/terminal.h"
-#include "platform/window/tone_timeline.h"
+#include "platform/tone_timeline.h"
 
 namespace korvela {
 

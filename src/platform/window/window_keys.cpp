@@ -1,7 +1,8 @@
 #include "platform/window/window_keys.h"
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "platform/cp866.h"
+#include "platform/key_sequences.h"
+#include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 
 namespace korvela {
@@ -153,15 +154,13 @@ std::optional<TerminalKey> keyFromKeyDown(SDL_Scancode scancode, SDL_Keycode key
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      return TerminalKey::character(keyEnter);
+      return editingKey(EditingKey::enter, m);
     case SDL_SCANCODE_ESCAPE:
-      return m.alt ? TerminalKey::extended(1) : TerminalKey::character(keyEsc);
+      return editingKey(EditingKey::esc, m);
     case SDL_SCANCODE_BACKSPACE:
-      return m.alt ? TerminalKey::extended(14) : TerminalKey::character(keyBackspace);
+      return editingKey(EditingKey::backspace, m);
     case SDL_SCANCODE_TAB:
-      if (m.alt) return TerminalKey::extended(165);
-      return m.shift && !m.ctrl ? TerminalKey::extended(scan::shiftTab)
-                                : TerminalKey::character(keyTab);
+      return editingKey(EditingKey::tab, m);
     default:
       break;
   }
@@ -180,9 +179,8 @@ std::vector<TerminalKey> keysFromText(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     const auto c = decodeUtf8(utf8, i);
     if (!c) continue;
-    const auto b = cp866Byte(*c);
     // Control codes come from key presses, never from text.
-    if (b && *b >= 0x20 && *b != 0x7F) keys.push_back(TerminalKey::character(*b));
+    if (const auto key = characterKey(*c)) keys.push_back(*key);
   }
   return keys;
 }

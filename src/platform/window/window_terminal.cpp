@@ -8,32 +8,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <vector>
 
 #include "platform/raster/raster.h"
 #include "platform/window/tone_output.h"
+#include "platform/window/video_drivers.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_surface.h"
 
 namespace korvela {
 
 namespace {
-
-// What the bell sounds as: a short tone.
-constexpr int bellFrequency = 800;
-constexpr Nanoseconds bellLength = std::chrono::milliseconds(110);
-// Keys beyond this many waiting are dropped, as in the terminal's decoder.
-constexpr std::size_t maxQueuedKeys = 1024;
-
-// An SDL wait timeout in whole milliseconds, rounded up so that a wait never ends just short of
-// its moment and spins on the remainder.
-int waitMilliseconds(Nanoseconds d) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(d, Nanoseconds{0}));
-  return static_cast<int>(std::min<long long>(ms.count(), 24LL * 3600 * 1000));
-}
 
 bool anyBlinkingText(const ScreenPage& page) {
   for (std::size_t i = 1; i < page.size(); i += 2) {
@@ -59,7 +46,7 @@ class SdlWindow final : public WindowTerminal {
   void idle(Nanoseconds duration) override;
   void sleepFor(Nanoseconds duration) override;
   void ringBell() override {
-    if (window_) tones_.start(bellFrequency, bellLength, now());
+    if (window_) tones_.start(bellToneFrequency, bellToneLength, now());
   }
   void startTone(int frequency, Nanoseconds duration) override {
     if (window_) tones_.start(frequency, duration, now());
@@ -267,11 +254,6 @@ void SdlWindow::close() {
   SDL_Quit();
 }
 
-bool hasDisplay(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value && *value;
-}
-
 }  // namespace
 
 std::unique_ptr<WindowTerminal> WindowTerminal::open() {
@@ -282,14 +264,10 @@ std::unique_ptr<WindowTerminal> WindowTerminal::open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A program waiting for a key keeps no screen saver away, as in a terminal.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // Without a display SDL would quietly take an offscreen driver and draw nowhere: the drivers
-  // are named, those whose display is given (a Wayland client library asked for a display that
-  // is not there prints complaints of its own).
-  std::string drivers;
-  if (hasDisplay("DISPLAY")) drivers = "x11";
-  if (hasDisplay("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
-  if (drivers.empty())
-    throw WindowUnavailable("нет дисплея для окна (не заданы DISPLAY и WAYLAND_DISPLAY)");
+  // The drivers are named: left to itself SDL would quietly take an offscreen one and draw
+  // nowhere.
+  const std::string drivers = videoDrivers();
+  if (drivers.empty()) throw WindowUnavailable(noDisplayNotice);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("нет дисплея для окна: ") + SDL_GetError());

@@ -1,0 +1,15 @@
+# Cross-building the Windows programs on Debian with MinGW-w64 (the POSIX thread model, which
+# std::thread and std::mutex need). Used by scripts/windows: cmake -DCMAKE_TOOLCHAIN_FILE=...
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(KORVELA_MINGW_PREFIX x86_64-w64-mingw32)
+
+set(CMAKE_C_COMPILER ${KORVELA_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KORVELA_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${KORVELA_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${KORVELA_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,34 @@
+# korvela.exe on the Windows console, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake)
+# and tested under Wine. Included from the top CMakeLists.txt when building for Windows, once the
+# floors are there; the Linux build never reads it.
+
+# Everything linked in: korvela.exe needs no DLL but Windows' own.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# Unicode Windows calls, and the headers without what is not used, on every floor.
+target_compile_definitions(korvela_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                   _WIN32_WINNT=0x0601)
+
+add_subdirectory(src/platform/win32)
+
+add_executable(korvela src/windows_main.cpp src/command_line_answer.cpp)
+target_link_libraries(korvela PRIVATE korvela_shell korvela_win32_console)
+include(${CMAKE_CURRENT_LIST_DIR}/windows_resources.cmake)
+korvela_windows_resources(korvela "КОРВЕЛА — план внутривенной инфузии")
+include(${CMAKE_CURRENT_LIST_DIR}/windows_window.cmake)
+
+# The help file is the shipped copy (made on Linux by update_help_file): a Windows build has no
+# generator it can run.
+set(KORVELA_RUN_DIR ${CMAKE_BINARY_DIR}/run)
+add_custom_command(
+  OUTPUT ${KORVELA_RUN_DIR}/kor_help.dat
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVELA_RUN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/kor_help.dat ${KORVELA_RUN_DIR}/kor_help.dat
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/kor_help.dat
+  COMMENT "Help file kor_help.dat")
+add_custom_target(help_file ALL DEPENDS ${KORVELA_RUN_DIR}/kor_help.dat)
+include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
+
+if(KORVELA_TESTS)
+  enable_testing()
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_tests.cmake)
+endif()

@@ -1,0 +1,227 @@
+// The files layer on Windows: wide-character calls throughout, only disk files, no reparse point
+// written through, and the Windows errors told as the POSIX error numbers the layer reads.
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cwctype>
+
+#include "console/failure.h"
+#include "console/file_access.h"
+#include "console/wide_text_win32.h"
+
+namespace korvela::file_access {
+
+namespace {
+
+int errnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return EMFILE;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+      return EINVAL;
+    case ERROR_NOT_READY:
+      return EBUSY;
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE:
+      return EIO;
+    default:
+      return EISDIR;  // every other refusal fails as a folder under the name does
+  }
+}
+
+int failWith(int error) {
+  errno = error;
+  return -1;
+}
+
+// A name Windows gives to a device in every folder (CON, NUL, COM1.txt ...): never a file.
+bool isDeviceName(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"/\\");
+  std::wstring base = path.substr(slash == std::wstring::npos ? 0 : slash + 1);
+  base = base.substr(0, base.find(L'.'));
+  while (!base.empty() && base.back() == L' ')
+    base.pop_back();
+  for (auto& c : base)
+    c = static_cast<wchar_t>(std::towupper(c));
+  if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL" || base == L"CONIN$" ||
+      base == L"CONOUT$")
+    return true;
+  return base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
+         base[3] >= L'1' && base[3] <= L'9';
+}
+
+// The wide form of a path the program may use, or nothing (errno set): a stream name after a
+// colon, or a device name, is no file of a folder.
+std::optional<std::wstring> widePath(const std::string& path) {
+  auto wide = wideFromUtf8(path);
+  if (!wide || wide->empty() || wide->find(L'\0') != std::wstring::npos) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  const auto colon = wide->find(L':');
+  if (colon != std::wstring::npos && (colon != 1 || wide->find(L':', 2) != std::wstring::npos)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  if (isDeviceName(*wide)) {
+    errno = EISDIR;
+    return std::nullopt;
+  }
+  return wide;
+}
+
+HANDLE handleOf(int fd) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+}  // namespace
+
+int openRegular(const std::string& path, int flags) {
+  const auto wide = widePath(path);
+  if (!wide) return -1;
+  const int access = flags & (O_RDONLY | O_WRONLY | O_RDWR);
+  DWORD desired = access == O_RDONLY   ? GENERIC_READ
+                  : access == O_WRONLY ? GENERIC_WRITE
+                                       : GENERIC_READ | GENERIC_WRITE;
+  if (flags & O_APPEND) desired = FILE_APPEND_DATA | SYNCHRONIZE | FILE_READ_ATTRIBUTES;
+  DWORD disposition = OPEN_EXISTING;
+  if (flags & O_CREAT)
+    disposition = (flags & O_EXCL) ? CREATE_NEW : (flags & O_TRUNC) ? CREATE_ALWAYS : OPEN_ALWAYS;
+  else if (flags & O_TRUNC)
+    disposition = TRUNCATE_EXISTING;
+  // Opening the reparse point itself, never what it points to, wherever the open may write.
+  const bool noFollow = (flags & O_NOFOLLOW) || access != O_RDONLY;
+  const DWORD attributes = FILE_ATTRIBUTE_NORMAL | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  // CREATE_ALWAYS would empty a link in its place: a reparse point is looked for first.
+  if (noFollow && disposition != OPEN_EXISTING && disposition != CREATE_NEW) {
+    const DWORD there = GetFileAttributesW(wide->c_str());
+    if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_REPARSE_POINT))
+      return failWith(ELOOP);
+  }
+  HANDLE h =
+      CreateFileW(wide->c_str(), desired, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, disposition, attributes, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return failWith(errnoOf(GetLastError()));
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool disk = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
+                    !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  if (!disk || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    CloseHandle(h);
+    return failWith(disk ? ELOOP : EISDIR);
+  }
+  const int fd =
+      _open_osfhandle(reinterpret_cast<std::intptr_t>(h), access == O_RDONLY ? _O_RDONLY : 0);
+  if (fd < 0) {
+    CloseHandle(h);
+    return failWith(EMFILE);
+  }
+  return fd;
+}
+
+int openFailureNumber(const std::string& path, int osError) {
+  const auto wide = wideFromUtf8(path);
+  if (wide && isDeviceName(*wide)) return error::pathFileAccessError;
+  if (wide) {
+    const DWORD there = GetFileAttributesW(wide->c_str());
+    if (there != INVALID_FILE_ATTRIBUTES &&
+        (there & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+      return error::pathFileAccessError;
+  }
+  return failureNumberOfCreatingOpen(osError);
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  const HANDLE h = handleOf(fd);
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr))
+      raiseFailure(failureNumberOfErrno(errnoOf(GetLastError())));
+    if (written == 0) raiseFailure(error::diskFull);
+    bytes.remove_prefix(written);
+  }
+}
+
+long long readAt(int fd, char* buffer, std::size_t length, long long offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  if (ReadFile(handleOf(fd), buffer, static_cast<DWORD>(length), &got, &at)) return got;
+  const DWORD error = GetLastError();
+  if (error == ERROR_HANDLE_EOF) return 0;
+  return failWith(errnoOf(error));
+}
+
+int closeDescriptor(int fd) {
+  return _close(fd) == 0 ? 0 : failWith(EIO);
+}
+
+int syncToDisk(int fd) {
+  if (FlushFileBuffers(handleOf(fd))) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_INVALID_HANDLE ? 0 : failureNumberOfErrno(errnoOf(error));
+}
+
+void ignoreFileSizeSignal() {}  // Windows has no file-size limit that ends a process
+
+bool nameTaken(const std::string& path) {
+  const auto wide = wideFromUtf8(path);
+  if (!wide) return true;  // cannot be looked at: the open tells what it is
+  if (isDeviceName(*wide)) return true;
+  if (GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool holdsNonFile(const std::string& path) {
+  const auto wide = wideFromUtf8(path);
+  if (!wide) return false;  // the open fails on it with the error of a bad name
+  if (isDeviceName(*wide)) return true;
+  const DWORD there = GetFileAttributesW(wide->c_str());
+  return there != INVALID_FILE_ATTRIBUTES &&
+         (there &
+          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+}
+
+int renameOver(const std::string& from, const std::string& to) {
+  const auto source = widePath(from);
+  const auto target = widePath(to);
+  if (!source || !target) return -1;
+  if (MoveFileExW(source->c_str(), target->c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
+  return failWith(errnoOf(GetLastError()));
+}
+
+void removeName(const std::string& path) {
+  if (const auto wide = widePath(path)) DeleteFileW(wide->c_str());
+}
+
+}  // namespace korvela::file_access

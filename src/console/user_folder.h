@@ -1,0 +1,22 @@
+// The user's own folder for KORVELA (--documents): KORVELA in the user's documents, where a
+// program started from a menu writes its report, bedside sheet and crash log, since the folder it
+// is installed in is not the user's to write in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvela {
+
+// Makes the folder when it is missing and makes it the current folder: empty when done, else
+// one line saying why not (UTF-8).
+std::string enterUserFolder();
+
+// The documents folder that xdg-user-dirs names in `userDirs` (the text of user-dirs.dirs) for
+// the home folder `home`, or home/Documents when it names none.
+std::string documentsFolder(std::string_view userDirs, std::string_view home);
+
+// What the folder is called inside the documents.
+inline constexpr char userFolderName[] = "KORVELA";
+
+}  // namespace korvela

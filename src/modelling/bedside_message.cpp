@@ -1,0 +1,72 @@
+#include "modelling/bedside_message.h"
+
+#include "console/console.h"
+#include "console/strings.h"
+
+namespace korvela {
+
+namespace {
+
+constexpr int boxLeft = 11, boxWidth = 60, boxTop = 10;
+constexpr int boxForeground = 14, boxBackground = 12;  // the panel's warnings
+
+}  // namespace
+
+void showBedsideMessage(const std::vector<std::string>& lines) {
+  const int height = static_cast<int>(lines.size()) + 4;
+  const std::string rule = repeatedCharacter(boxWidth - 2, "═"_cp[0]);
+  const std::string blanks(boxWidth - 2, ' ');
+  setColour(boxForeground, boxBackground);
+  for (int r = 0; r < height; ++r) {
+    moveCursor(boxTop + r, boxLeft);
+    if (r == 0)
+      writeText(joined({"╔"_cp, rule, "╗"_cp}));
+    else if (r == height - 1)
+      writeText(joined({"╚"_cp, rule, "╝"_cp}));
+    else
+      writeText(joined({"║"_cp, blanks, "║"_cp}));
+  }
+  const auto centred = [](int row, std::string_view text) {
+    const auto shown = text.substr(0, boxWidth - 4);
+    moveCursor(row, boxLeft + (boxWidth - static_cast<int>(shown.size())) / 2);
+    writeText(shown);
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    centred(boxTop + 1 + static_cast<int>(i), lines[i]);
+  centred(boxTop + height - 2, "Нажмите любую клавишу"_cp);
+  beep();
+  waitKey();
+}
+
+std::string failureReason(int number) {
+  switch (number) {
+    case error::diskFull:
+      return joined({"диск заполнен или файл больше допустимого"_cp});
+    case error::permissionDenied:
+      return joined({"нет разрешения писать в эту папку"_cp});
+    case error::pathFileAccessError:
+      return joined({"вместо файла здесь папка или канал"_cp});
+    case error::fileNotFound:
+    case error::pathNotFound:
+      return joined({"папка не найдена"_cp});
+    case error::deviceIoError:
+      return joined({"ошибка ввода/вывода диска"_cp});
+    case error::tooManyFiles:
+      return joined({"открыто слишком много файлов"_cp});
+    case error::outOfMemory:
+      return joined({"не хватает памяти"_cp});
+    case error::argumentOutOfRange:
+      return joined({"программу печати не удалось запустить"_cp});
+    default:
+      return joined({"ошибка N "_cp, std::to_string(number)});
+  }
+}
+
+void tellSheetNotPrinted(std::string_view name, const PrintFailure& failure) {
+  showBedsideMessage({joined({"ЛИСТ НЕ НАПЕЧАТАН"_cp}),
+                      failure.onDisk ? joined({"Он сохранен в файле "_cp, name, "."})
+                                     : joined({"Файл "_cp, name, " не записан."_cp}),
+                      joined({"Причина: "_cp, failureReason(failure.number), "."})});
+}
+
+}  // namespace korvela

@@ -1,0 +1,64 @@
+#include "modelling/bedside_reading_panel.h"
+
+#include <string>
+
+#include "console/calendar.h"
+#include "console/console.h"
+
+namespace korvela {
+
+BedsideReadingState bedsideReadingState;
+
+namespace {
+
+// Now, rounded to the minute, as a minute of the plan.
+long long minutesNow(const BedsideFigures& figures, const BedsideSettings& settings) {
+  const StartMoment now = startAt(secondsNow());
+  return planMinuteAt(figures, now.moment, now.date, now.minute, settings.startDate);
+}
+
+}  // namespace
+
+void dropBedsideReading() {
+  bedsideReadingState = {};
+}
+
+void switchReadingWay() {
+  if (!bedsideReadingState.reading) return;
+  bedsideReadingState.way = bedsideReadingState.way == ReadingWay::finishOnTime
+                                ? ReadingWay::keepTheRate
+                                : ReadingWay::finishOnTime;
+}
+
+std::optional<ReadingFigures> currentReading(const BedsideFigures& figures) {
+  if (!bedsideReadingState.reading) return std::nullopt;
+  return readingFigures(figures, *bedsideReadingState.reading);
+}
+
+void askBedsideReading(const InfusionPlan& plan, const DripSchedule& schedule) {
+  const BedsideFigures exact = figuresOf(plan, schedule, bedsideSettings);
+  BedsideReading reading;
+  const auto timeTaken = [&](const std::string& answer) {
+    const auto minute = readingMinute(answer, exact, minutesNow(exact, bedsideSettings));
+    if (minute) reading.minute = *minute;
+    return minute.has_value();
+  };
+  const auto dripTaken = [&](const std::string& answer) {
+    const auto drip = readingDrip(answer, exact, reading.minute);
+    if (drip) reading.drip = *drip;
+    return drip.has_value();
+  };
+  const auto leftTaken = [&](const std::string& answer) {
+    const auto left = readingTenthsLeft(answer, exact, reading.drip);
+    if (left) reading.tenthsLeft = *left;
+    return left.has_value();
+  };
+  // Esc leaves as F10 does: a half-given reading is no reading.
+  if (!askOnThePanel(plan, schedule, "Время замера, часы:минуты (+1..+3)? "_cp, timeTaken, true) ||
+      !askOnThePanel(plan, schedule, "Какая капельница висит, номер? "_cp, dripTaken, true) ||
+      !askOnThePanel(plan, schedule, "Сколько мл осталось во флаконе? "_cp, leftTaken, true))
+    return;
+  bedsideReadingState = {reading, ReadingWay::finishOnTime};
+}
+
+}  // namespace korvela

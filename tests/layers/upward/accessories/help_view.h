@@ -1,0 +1,2 @@
+#include "console/screen_view.h"
+#include "modelling/dialogue.h"

@@ -1,0 +1,2 @@
+#include "screen_view.h"
+#include "console/screen_view.h"

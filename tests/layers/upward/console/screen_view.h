@@ -1,0 +1,2 @@
+#include "platform/keys.h"
+#include "platform/ncurses/ncurses_terminal.h"

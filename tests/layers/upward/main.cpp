@@ -1,0 +1,2 @@
+#include "platform/ncurses/backend.h"
+#include "shell/run.h"

@@ -1,0 +1,2 @@
+#include "accessories/help_view.h"
+#include "shell/startup.h"

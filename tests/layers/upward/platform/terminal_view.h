@@ -1,0 +1,2 @@
+#include "platform/terminal.h"
+#include "console/screen.h"

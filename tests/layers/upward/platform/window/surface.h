@@ -1,0 +1,2 @@
+#include "platform/raster/raster.h"
+#include "platform/keys.h"

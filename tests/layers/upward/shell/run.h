@@ -1,0 +1,2 @@
+#include "modelling/plan_view.h"
+#include "command_line_answer.h"

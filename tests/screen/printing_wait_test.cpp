@@ -1,0 +1,115 @@
+// The wait for the spooler: bounded, keys typed meanwhile dropped, a spooler that hangs stopped
+// with all it started.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "console/print_spooler.h"
+#include "console/strings.h"
+#include "shell/startup.h"
+#include "support/fake_spooler.h"
+#include "support/scripted_console.h"
+
+namespace korvela {
+namespace {
+
+using testing::blanks;
+using testing::rowText;
+
+// The variable for the time of one test, put back afterwards.
+class WaitVariable {
+ public:
+  explicit WaitVariable(const char* value) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~WaitVariable() {
+    if (saved_)
+      setenv(name, saved_->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  WaitVariable(const WaitVariable&) = delete;
+  WaitVariable& operator=(const WaitVariable&) = delete;
+
+ private:
+  static constexpr const char* name = "KORVELA_TEST_SPOOLER_WAIT_MS";
+  std::optional<std::string> saved_;
+};
+
+// Whether a process is gone (or only a zombie left for its new parent to reap).
+bool gone(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("State:", 0) == 0) return line.find('Z') != std::string::npos;
+  return true;
+}
+
+TEST(SpoolerWait, TheVariableOnlyShortensTheWait) {
+  const struct {
+    const char* value;
+    long long ms;
+  } cases[] = {{nullptr, 30'000}, {"300", 300},         {"0", 0},       {"29999", 29'999},
+               {"30000", 30'000}, {"99999999", 30'000}, {"-5", 30'000}, {"abc", 30'000},
+               {"300x", 30'000},  {"", 30'000}};
+  for (const auto& c : cases) {
+    const WaitVariable variable(c.value);
+    EXPECT_EQ(spoolerWait().count(), c.ms) << (c.value ? c.value : "(unset)");
+  }
+  EXPECT_EQ(spoolerWaitLimit, std::chrono::seconds(30));
+}
+
+class PrintingWait : public testing::ScriptedConsole {
+ protected:
+  void road() {
+    term.character(' ');
+    for (const char* answer : {"24", "4", "500", "500", "500", "500"})
+      term.type(answer).character(keyEnter);
+  }
+};
+
+TEST_F(PrintingWait, KeysTypedWhileTheSpoolerRunsAreDropped) {
+  testing::FakeSpooler lp{dir.path()};
+  lp.takeTime("0.3");
+  road();
+  // Five impatient F9 presses and an Esc: one report, and the result screen stays.
+  term.extended(scan::f9);
+  for (int i = 0; i < 4; ++i)
+    term.extended(scan::f9);
+  term.character(keyEsc);
+  runUntilScriptEnds([] { startUp(); });
+  EXPECT_EQ(lp.runs(), 1);
+  EXPECT_EQ(term.keysDiscarded(), 5u);
+  EXPECT_NE(cp866ToUtf8(rowText(10)).find("1-я капельница:"), std::string::npos)
+      << "the Esc typed during the wait left the result screen";
+}
+
+TEST_F(PrintingWait, ASpoolerThatHangsIsStoppedAfterTheWait) {
+  const WaitVariable variable("300");
+  testing::FakeSpooler lp{dir.path()};
+  lp.takeTime("60");
+  road();
+  term.extended(scan::f9).extended(scan::f9);
+  // lp would end well after the wait, with success: the refusal shows it was stopped.
+  runUntilScriptEnds([] { startUp(); });
+  EXPECT_EQ(lp.runs(), 1);
+  EXPECT_EQ(term.keysDiscarded(), 1u);
+  EXPECT_EQ(rowText(12, 21, 60), joined({blanks(7), "Принтер не принял документ"_cp, blanks(7)}));
+  EXPECT_EQ(rowText(13, 21, 60),
+            joined({blanks(4), "Он сохранен в файле kor_prn_.tmp"_cp, blanks(4)}));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "kor_prn_.tmp"));
+  ASSERT_NE(lp.waitingPid(), 0);
+  EXPECT_TRUE(gone(lp.waitingPid())) << "what the spooler started was left running";
+}
+
+}  // namespace
+}  // namespace korvela

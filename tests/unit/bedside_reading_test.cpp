@@ -1,0 +1,486 @@
+// A bedside reading and its two ways, as tables: the worked figures, the answers to the three
+// questions, the 25 % limit, every factor, exact fractions of a minute.
+#include "modelling/bedside_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "modelling/bedside_reading_text.h"
+#include "modelling/bedside_text.h"
+#include "platform/cp866.h"
+#include "platform/keys.h"
+#include "support/plans.h"
+#include "support/time_zone.h"
+
+namespace korvela {
+namespace {
+
+using testing::planOf;
+constexpr auto evenly = testing::evenSchedule;
+
+BedsideFigures typical(int factor = 20) {
+  const auto plan = planOf(24, {500, 500, 500, 500});
+  return bedsideFigures(plan, evenly(plan), 8 * 60, factor);
+}
+
+long long at(int hour, int minute, int day = 0) {
+  return day * 1440LL + hour * 60 + minute;
+}
+
+std::string tenths(Rational r) {
+  return figureText("######.#", r);
+}
+
+std::string clock(ClockTime t) {
+  return clockText(t);
+}
+
+std::vector<std::string> spansFrom(const WayB& b, int drip) {
+  std::vector<std::string> out;
+  for (auto i = static_cast<std::size_t>(drip - 1); i < b.starts.size(); ++i)
+    out.push_back(clock(b.starts[i]) + " - " + clock(b.ends[i]));
+  return out;
+}
+
+TEST(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
+  const auto p = typical();
+  const struct {
+    long long minute;
+    int drip;
+    long long tenthsLeft;
+    const char *planned, *behind;
+    long long behindMinutes;
+    WayANotOffered aNot;
+    const char* aRate;
+    int aDrops;
+    long long aPercent;
+    bool big;
+    const char* aEnd;
+    std::vector<std::string> bSpans;  // from the reading's drip on
+    long long bDifference;
+  } cases[] = {
+      {at(11, 0),
+       1,
+       2800,
+       "250.0",
+       "30.0",
+       22,
+       WayANotOffered::none,
+       "93.3",
+       31,
+       11,
+       false,
+       "14:01",
+       {"08:00 - 14:20", "14:20 - 20:20", "20:20 - 02:20 +1", "02:20 +1 - 08:20 +1"},
+       20},
+      {at(11, 0),
+       1,
+       3500,
+       "250.0",
+       "100.0",
+       72,
+       WayANotOffered::none,
+       "116.7",
+       39,
+       39,
+       true,
+       "13:59",
+       {"08:00 - 15:10", "15:10 - 21:10", "21:10 - 03:10 +1", "03:10 +1 - 09:10 +1"},
+       70},
+      {at(13, 30),
+       1,
+       0,
+       "41.7",
+       "-41.7",
+       -30,
+       WayANotOffered::nothingLeft,
+       "",
+       0,
+       0,
+       false,
+       "",
+       {"08:00 - 13:30", "13:30 - 19:30", "19:30 - 01:30 +1", "01:30 +1 - 07:30 +1"},
+       -30},
+      {at(14, 10),
+       1,
+       200,
+       "0.0",
+       "20.0",
+       14,
+       WayANotOffered::plannedEndPassed,
+       "",
+       0,
+       0,
+       false,
+       "",
+       {"08:00 - 14:24", "14:24 - 20:24", "20:24 - 02:24 +1", "02:24 +1 - 08:24 +1"},
+       24},
+      {at(15, 0),
+       1,
+       500,
+       "0.0",
+       "50.0",
+       36,
+       WayANotOffered::plannedEndPassed,
+       "",
+       0,
+       0,
+       false,
+       "",
+       {"08:00 - 15:36", "15:36 - 21:36", "21:36 - 03:36 +1", "03:36 +1 - 09:36 +1"},
+       96},
+      // Ahead: drip 2 hung early and running fast.
+      {at(15, 0),
+       2,
+       3500,
+       "416.7",
+       "-66.7",
+       -48,
+       WayANotOffered::none,
+       "70.0",
+       23,
+       -18,
+       false,
+       "20:04",
+       {"14:00 - 19:10", "19:10 - 01:10 +1", "01:10 +1 - 07:10 +1"},
+       -50},
+      // Before its planned start the whole bottle is planned to be left.
+      {at(13, 0),
+       2,
+       5000,
+       "500.0",
+       "0.0",
+       0,
+       WayANotOffered::none,
+       "71.4",
+       24,
+       -14,
+       false,
+       "19:57",
+       {"14:00 - 18:57", "18:57 - 00:57 +1", "00:57 +1 - 06:57 +1"},
+       -63},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.minute << " drip " << c.drip << " " << c.tenthsLeft);
+    const auto f = readingFigures(p, {c.minute, c.drip, c.tenthsLeft});
+    EXPECT_EQ(tenths(f.plannedLeft), c.planned);
+    EXPECT_EQ(tenths(f.behind), c.behind);
+    EXPECT_EQ(f.behindMinutes, c.behindMinutes);
+    EXPECT_EQ(f.aNotOffered, c.aNot);
+    if (c.aNot == WayANotOffered::none) {
+      EXPECT_EQ(tenths(f.a.millilitresPerHour), c.aRate);
+      EXPECT_EQ(f.a.wholeDropsPerMinute, c.aDrops);
+      EXPECT_EQ(f.a.percentChange, c.aPercent);
+      EXPECT_EQ(f.a.bigChange, c.big);
+      EXPECT_EQ(clock(f.a.wholeRateEnd.value()), c.aEnd);
+    }
+    EXPECT_EQ(f.bNotOffered, WayBNotOffered::none);
+    EXPECT_EQ(spansFrom(f.b, c.drip), c.bSpans);
+    EXPECT_EQ(f.b.endDifference, c.bDifference);
+    EXPECT_EQ(clock(f.b.starts[0]), "08:00") << "drips before the reading's stay as planned";
+  }
+}
+
+TEST(BedsideReading, TheWorkedReadingsInWords) {
+  const auto p = typical();
+  const auto first = readingFigures(p, {at(11, 0), 1, 2800});
+  EXPECT_EQ(cp866ToUtf8(readingText(first)),
+            "Замер 11:00 № 1: 280.0 мл (план 250.0), отстает на 30.0 мл, 22 мин");
+  EXPECT_EQ(cp866ToUtf8(wayAText(first, ReadingWay::finishOnTime)),
+            "* А в срок: 93.3 мл/ч, 31 кап/мин (+11 %), 8 за 15 с, 1.9 с, конец 14:01");
+  EXPECT_EQ(cp866ToUtf8(wayBText(first, ReadingWay::finishOnTime)),
+            "  Б с той же скоростью: № 1 до 14:20, все до 08:20 +1, на 20 мин позже");
+  EXPECT_EQ(cp866ToUtf8(wayBText(first, ReadingWay::keepTheRate)).substr(0, 2), "* ");
+  EXPECT_TRUE(readingWarningLines(first).empty());
+
+  const auto fast = readingFigures(p, {at(11, 0), 1, 3500});
+  ASSERT_EQ(readingWarningLines(fast).size(), 1u);
+  EXPECT_EQ(cp866ToUtf8(readingWarningLines(fast)[0]),
+            "А: изменение скорости больше 25 % - согласуйте с врачом");
+
+  const auto empty = readingFigures(p, {at(13, 30), 1, 0});
+  EXPECT_EQ(cp866ToUtf8(readingText(empty)),
+            "Замер 13:30 № 1: 0.0 мл (план 41.7), впереди на 41.7 мл, 30 мин");
+  EXPECT_EQ(cp866ToUtf8(wayAText(empty, ReadingWay::keepTheRate)),
+            "  А в срок: нельзя, во флаконе ничего не осталось");
+  EXPECT_EQ(cp866ToUtf8(wayBText(empty, ReadingWay::keepTheRate)),
+            "* Б с той же скоростью: № 1 до 13:30, все до 07:30 +1, на 30 мин раньше");
+
+  const auto late = readingFigures(p, {at(15, 0), 1, 500});
+  EXPECT_EQ(cp866ToUtf8(wayAText(late, ReadingWay::finishOnTime)),
+            "* А в срок: нельзя, плановый конец капельницы прошел");
+  EXPECT_EQ(cp866ToUtf8(wayBText(late, ReadingWay::finishOnTime)),
+            "  Б с той же скоростью: № 1 до 15:36, все до 09:36 +1, на 1 ч 36 мин позже");
+
+  const auto onPlan = readingFigures(p, {at(11, 0), 1, 2500});
+  EXPECT_EQ(cp866ToUtf8(readingText(onPlan)),
+            "Замер 11:00 № 1: 250.0 мл (план 250.0), как по плану");
+}
+
+TEST(BedsideReading, LongLinesAreCutBetweenTheirParts) {
+  const auto plan = planOf(1, {9999.9f, 9999.9f});
+  const auto p = bedsideFigures(plan, evenly(plan), 23 * 60 + 50, 60);
+  const auto f = readingFigures(p, {23 * 60 + 51, 1, 99999});
+  for (const auto& line : readingLines(f, ReadingWay::finishOnTime, 76))
+    EXPECT_LE(line.size(), 76u) << cp866ToUtf8(line);
+  const auto lines = readingLines(f, ReadingWay::finishOnTime, 76);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(cp866ToUtf8(lines[1]).rfind(
+                "* А в срок: 20689.4 мл/ч, 20689 кап/мин (+3 %), 5172 за 15 с, -- с,", 0),
+            0u)
+      << cp866ToUtf8(lines[1]);
+  EXPECT_EQ(lines[2].substr(0, 4), "    ") << cp866ToUtf8(lines[2]);
+}
+
+TEST(BedsideReading, TheTimeOfTheReadingWithAndWithoutADayMarker) {
+  // 36 h from 20:00 in two drips of 18 h: the plan ends at 08:00 +2.
+  const auto plan = planOf(36, {500, 500});
+  const auto p = bedsideFigures(plan, evenly(plan), 20 * 60, 20);
+  const long long now = at(21, 30);
+  const struct {
+    const char* answer;
+    std::optional<long long> minute;
+  } cases[] = {
+      {"10:00", at(10, 0, 1)},
+      {"10:00 +1", at(10, 0, 1)},
+      {" 10:00+1 ", at(10, 0, 1)},
+      {"21:00 +1", at(21, 0, 1)},
+      {"20:00", at(20, 0)},
+      {"19:59", at(19, 59, 1)},
+      {"07:00 +3", at(7, 0, 3)},
+      {"08:00 +3", at(8, 0, 3)},
+      {"08:01 +3", std::nullopt},
+      {"09:00 +3", std::nullopt},
+      {"10:00 +4", std::nullopt},
+      {"10:00 +0", std::nullopt},
+      {"10:00 +", std::nullopt},
+      {"10:00 1", std::nullopt},
+      {"25:00", std::nullopt},
+      {"abc", std::nullopt},
+      {"+1", std::nullopt},
+      {"", now},
+      {"   ", now},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(readingMinute(c.answer, p, now), c.minute) << '"' << c.answer << '"';
+  EXPECT_EQ(readingMinute("", p, at(19, 59)), std::nullopt) << "now before the start";
+  EXPECT_EQ(readingMinute("", p, at(8, 0, 3)), at(8, 0, 3));
+  EXPECT_EQ(readingMinute("", p, at(8, 1, 3)), std::nullopt) << "now 24 h 1 min after the end";
+
+  // 21:00 +1 is drip 2 at 7 h of its 18.
+  const auto f = readingFigures(p, {at(21, 0, 1), plannedDripAt(p, at(21, 0, 1)), 3000});
+  EXPECT_EQ(f.reading.drip, 2);
+  EXPECT_EQ(tenths(f.plannedLeft), "305.6");
+}
+
+TEST(BedsideReading, ClockTimesOfTheLocalZoneAcrossTheChangeToSummerTime) {
+  const testing::TimeZone zone("Europe/Berlin");
+  // 20:00 on 27.03.2027, two drips of 600 mL over 12 h: drip 1 20:00 - 03:00 +1, as at 02:00
+  // the clock goes to 03:00.
+  using namespace std::chrono;
+  const auto start =
+      startAt(duration_cast<seconds>(sys_days{2027y / 3 / 27}.time_since_epoch() + 19h).count());
+  const auto plan = planOf(12, {600, 600});
+  const auto p = bedsideFigures(plan, evenly(plan), start, 20);
+  const long long real = 20 * 60;  // the plan's minutes are real ones from the start on
+  const struct {
+    const char* answer;
+    std::optional<long long> minute;
+  } cases[] = {
+      {"01:00", real + 5 * 60}, {"01:00 +1", real + 5 * 60}, {"03:00", real + 6 * 60},
+      {"02:30", std::nullopt},  {"02:30 +1", std::nullopt},  {"04:00 +1", real + 7 * 60},
+      {"20:00", real},          {"21:00", real + 60},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(readingMinute(c.answer, p, real), c.minute) << c.answer;
+  EXPECT_EQ(plannedDripAt(p, real + 6 * 60), 2) << "03:00 +1 is drip 1's end";
+
+  const auto f = readingFigures(p, {real + 5 * 60, 1, 1000});
+  EXPECT_EQ(cp866ToUtf8(readingText(f)), "Замер 01:00 +1 № 1: 100.0 мл (план 100.0), как по плану");
+  // 100 mL at 33 drops a minute take 60.6 real minutes: 02:00:36 in winter time is 03:01.
+  EXPECT_EQ(cp866ToUtf8(wayBText(f, ReadingWay::keepTheRate)),
+            "* Б с той же скоростью: № 1 до 03:01 +1, все до 09:01 +1, на 1 мин позже");
+  EXPECT_EQ(planMinuteAt(p, start.moment + 3600, {}, 0, {}), real + 60);
+}
+
+TEST(BedsideReading, TheDripAndTheMillilitresLeft) {
+  const auto p = typical();
+  const struct {
+    const char* answer;
+    long long minute;
+    std::optional<int> drip;
+  } drips[] = {
+      {"", at(15, 0), 2},
+      {"", at(8, 0), 1},
+      {"", at(13, 59), 1},
+      {"", at(14, 0), 2},
+      {"", at(7, 59, 1), 4},
+      {"", at(9, 0, 1), 4},
+      {"1", at(15, 0), 1},
+      {" 4 ", at(15, 0), 4},
+      {"0", at(15, 0), std::nullopt},
+      {"5", at(15, 0), std::nullopt},
+      {"1.0", at(15, 0), std::nullopt},
+      {"x", at(15, 0), std::nullopt},
+      {"-1", at(15, 0), std::nullopt},
+  };
+  for (const auto& c : drips)
+    EXPECT_EQ(readingDrip(c.answer, p, c.minute), c.drip) << '"' << c.answer << '"';
+
+  const auto q =
+      bedsideFigures(planOf(24, {500, 250.5f}), evenly(planOf(24, {500, 250.5f})), 0, 20);
+  const struct {
+    const char* answer;
+    int drip;
+    std::optional<long long> tenths;
+  } left[] = {
+      {"0", 1, 0},
+      {"500", 1, 5000},
+      {"500.0", 1, 5000},
+      {"500.1", 1, std::nullopt},
+      {" 280.5 ", 1, 2805},
+      {".5", 1, 5},
+      {"280.", 1, 2800},
+      {"280.55", 1, std::nullopt},
+      {"250.5", 2, 2505},
+      {"250.6", 2, std::nullopt},
+      {"-1", 1, std::nullopt},
+      {"", 1, std::nullopt},
+      {".", 1, std::nullopt},
+      {"1e2", 1, std::nullopt},
+      {"28 0", 1, std::nullopt},
+      {"280,5", 1, std::nullopt},
+  };
+  for (const auto& c : left)
+    EXPECT_EQ(readingTenthsLeft(c.answer, q, c.drip), c.tenths) << '"' << c.answer << '"';
+}
+
+TEST(BedsideReading, TheTwentyFivePerCentLimitJudgedAsShown) {
+  // 28 drops a minute planned: 35 and 21 are 25 % exactly.
+  const auto p = typical();
+  // Two drips of 200 mL in an hour each at 60 drops/mL: 200 planned, so 250.5 would be 25.25 %.
+  const auto plan = planOf(2, {200, 200});
+  const auto q = bedsideFigures(plan, evenly(plan), 8 * 60, 60);
+  const struct {
+    const BedsideFigures* plan;
+    long long minute, tenthsLeft;
+    int drops;
+    long long percent;
+    bool big;
+  } cases[] = {
+      {&p, at(11, 0), 3150, 35, 25, false},  {&p, at(11, 0), 3240, 36, 29, true},
+      {&p, at(11, 0), 1890, 21, -25, false}, {&p, at(11, 0), 1800, 20, -29, true},
+      {&q, at(8, 30), 1250, 250, 25, false}, {&q, at(8, 30), 1255, 251, 26, true},
+      {&q, at(8, 30), 750, 150, -25, false}, {&q, at(8, 30), 745, 149, -26, true},
+      {&q, at(8, 30), 1000, 200, 0, false},
+  };
+  for (const auto& c : cases) {
+    const auto f = readingFigures(*c.plan, {c.minute, 1, c.tenthsLeft});
+    EXPECT_EQ(f.a.wholeDropsPerMinute, c.drops) << c.tenthsLeft;
+    EXPECT_EQ(f.a.percentChange, c.percent) << c.tenthsLeft;
+    EXPECT_EQ(f.a.bigChange, c.big) << c.tenthsLeft;
+  }
+}
+
+TEST(BedsideReading, BothWaysAtEachFactor) {
+  const struct {
+    int factor;
+    int planned, drops;
+    long long percent;
+    int per15;
+    const char *seconds, *aEnd, *bEnd;
+    long long bDifference;
+  } cases[] = {
+      {10, 14, 16, 14, 4, "3.8", "13:55", "14:20", 20},
+      {15, 21, 23, 10, 6, "2.6", "14:03", "14:20", 20},
+      {20, 28, 31, 11, 8, "1.9", "14:01", "14:20", 20},
+      {60, 83, 93, 12, 23, "0.6", "14:01", "14:22", 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    const auto p = typical(c.factor);
+    EXPECT_EQ(p.drips[0].wholeDropsPerMinute, c.planned);
+    const auto f = readingFigures(p, {at(11, 0), 1, 2800});
+    EXPECT_EQ(tenths(f.a.millilitresPerHour), "93.3");
+    EXPECT_EQ(f.a.wholeDropsPerMinute, c.drops);
+    EXPECT_EQ(f.a.percentChange, c.percent);
+    EXPECT_EQ(f.a.dropsPer15Seconds, c.per15);
+    EXPECT_EQ(tenths(f.a.secondsPerDrop.value()), c.seconds);
+    EXPECT_EQ(clock(f.a.wholeRateEnd.value()), c.aEnd);
+    EXPECT_EQ(clock(f.b.ends[0]), c.bEnd);
+    EXPECT_EQ(f.b.endDifference, c.bDifference);
+  }
+}
+
+TEST(BedsideReading, SlowAndStoppedRatesAndLongHangs) {
+  // 10 mL in 18 h at 10 drops/mL: 0.09 drops a minute planned, 0 whole: way Б cannot run it.
+  const auto plan = planOf(36, {10, 10});
+  const auto p = bedsideFigures(plan, evenly(plan), 8 * 60, 10);
+  ASSERT_EQ(p.drips[0].wholeDropsPerMinute, 0);
+  const auto f = readingFigures(p, {at(9, 0), 1, 100});
+  EXPECT_EQ(f.bNotOffered, WayBNotOffered::doesNotRun);
+  EXPECT_EQ(f.a.wholeDropsPerMinute, 0);
+  EXPECT_EQ(f.a.percentChange, std::nullopt);
+  EXPECT_EQ(f.a.warnings, std::vector<BedsideWarning>{BedsideWarning::stopped});
+  EXPECT_EQ(cp866ToUtf8(wayAText(f, ReadingWay::finishOnTime)),
+            "* А в срок: 0.6 мл/ч, 0 кап/мин, -- за 15 с, -- с, не пойдет");
+  EXPECT_EQ(cp866ToUtf8(wayBText(f, ReadingWay::finishOnTime)),
+            "  Б с той же скоростью: нельзя, капельница при 0 кап/мин не пойдет");
+  const auto none = readingFigures(p, {at(9, 0), 1, 0});
+  EXPECT_EQ(none.bNotOffered, WayBNotOffered::none) << "with nothing left the drip is over";
+
+  // 500 mL in 18 h at 20 drops/mL is 9 drops a minute; 450 mL left after 1 h needs 9 again.
+  const auto slow = planOf(36, {500, 500});
+  const auto s = bedsideFigures(slow, evenly(slow), 8 * 60, 20);
+  EXPECT_FALSE(readingFigures(s, {at(9, 0), 1, 4900}).b.longerThanADay);
+  const auto g = readingFigures(s, {at(20, 0), 1, 4900});
+  ASSERT_TRUE(g.b.longerThanADay) << "9 drops a minute take 18 h 9 min for 490 mL, from 20:00";
+  EXPECT_EQ(cp866ToUtf8(readingWarningLines(g).back()), "Б: Висит дольше 24 час.: смените систему");
+  // 450 mL in the last minute of a drip: far above 200 mL/h.
+  const auto h = readingFigures(s, {at(1, 59, 1), 1, 4500});
+  EXPECT_EQ(h.a.warnings, std::vector<BedsideWarning>{BedsideWarning::fast});
+  const auto k = readingFigures(s, {at(9, 0), 1, 500});
+  EXPECT_EQ(k.a.warnings, std::vector<BedsideWarning>{BedsideWarning::tooSlowToCount});
+  EXPECT_NE(
+      cp866ToUtf8(wayAText(k, ReadingWay::finishOnTime)).find("1 кап/мин (-89 %), -- за 15 с"),
+      std::string::npos)
+      << "a drip that runs never shows 0 drops in 15 s";
+}
+
+TEST(BedsideReading, WayAsSentenceDashesWhereTheRowsDo) {
+  // 500 mL in 18 h at 20 drops/mL, 9 drops a minute: from 09:00 1020 minutes are left, from
+  // 01:59 +1 one.
+  const auto plan = planOf(36, {500, 500});
+  const auto p = bedsideFigures(plan, evenly(plan), 8 * 60, 20);
+  const struct {
+    long long minute, tenthsLeft;
+    int drops;
+    const char *per15, *seconds;
+  } cases[] = {
+      {at(9, 0), 500, 1, "--", "60.0"},       {at(9, 0), 1000, 2, "--", "30.0"},
+      {at(9, 0), 1500, 3, "--", "20.0"},      {at(9, 0), 2000, 4, "1", "15.0"},
+      {at(1, 59, 1), 300, 600, "150", "0.1"}, {at(1, 59, 1), 400, 800, "200", "--"},
+      {at(1, 59, 1), 600, 1200, "300", "--"},
+  };
+  const auto trimmedText = [](const std::string& text) {
+    return text.substr(text.find_first_not_of(' '));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drops);
+    const auto f = readingFigures(p, {c.minute, 1, c.tenthsLeft});
+    ASSERT_EQ(f.a.wholeDropsPerMinute, c.drops);
+    const std::string figures = std::string(c.per15) + " за 15 с, " + c.seconds + " с, ";
+    EXPECT_NE(cp866ToUtf8(wayAText(f, ReadingWay::finishOnTime)).find(", " + figures),
+              std::string::npos)
+        << cp866ToUtf8(wayAText(f, ReadingWay::finishOnTime));
+    const auto row = dripAsTheWayHasIt(p.drips[0], 1, f, ReadingWay::finishOnTime);
+    EXPECT_EQ(trimmedText(dropsPer15SecondsText(row)), c.per15);
+    EXPECT_EQ(trimmedText(secondsPerDropText(row)), c.seconds);
+  }
+}
+
+}  // namespace
+}  // namespace korvela

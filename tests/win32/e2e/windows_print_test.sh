@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# korvela.exe under Wine prints through GDI: with a CUPS scheduler of the test's own whose default
+# queue takes PostScript, Wine's printer driver turns the drawn pages into a PostScript job. F9 on
+# the typical road must give one job of one page, titled as the report, drawn in a fixed-pitch
+# font, and no message; the report is on disk as well. A prefix of the test's own: the printer it
+# learns of would stay in a shared one, where the road test expects none.
+source "$(dirname "$0")/wine_lib.sh"
+cups_format=application/vnd.cups-postscript
+source "$(dirname "$0")/../../e2e/private_cups.sh"
+export CUPS_SERVER=$socket HOME=$cups/home
+export WINEPREFIX=$work/prefix
+trap 'wineserver -k 2>/dev/null || true; stop_cups' EXIT
+bash "$(dirname "$0")/../make_prefix.sh" "$WINEPREFIX"
+
+start_wine '"$KORVELA_EXE"'
+typical_road
+keys F9
+for ((i = 0; i < 300; i++)); do
+  lpstat -h "$socket" -W completed -o test 2>/dev/null | grep -q "^test-" && break
+  screen | grep -qF "Принтер не принял" && fail "the printer was not found"
+  sleep 0.1
+done
+lpstat -h "$socket" -W completed -o test | grep -q "^test-" ||
+  fail "no job completed; scheduler log: $(grep -E '^[EW]' "$cups/log/error_log" | tail -n 5)"
+[ "$(lpstat -h "$socket" -W completed -o test | wc -l)" -eq 1 ] || fail "more than one job"
+head -c 20 "$out" | grep -q '^%!PS' || fail "the job is not PostScript: $(head -c 80 "$out")"
+grep -aqx '%%Title: kor_prn_.tmp' "$out" || fail "the job's title"
+grep -aqx '%%Pages: 1' "$out" || fail "not one page: $(grep -a '%%Pages' "$out")"
+grep -aq 'Mono\|Courier' "$out" || fail "no fixed-pitch font in the job"
+wait_for "27.8 кап/мин."
+screen | grep -qF "Принтер не принял" && fail "the message came although the job was taken"
+iconv -f CP866 -t UTF-8 "$work/kor_prn_.tmp" | grep -q " 4-я капельница:.* 6 час.  0 мин." ||
+  fail "the report on disk is not the plan"
+echo ok

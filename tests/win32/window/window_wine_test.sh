@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# korvela-window.exe under Wine on a virtual X display, in a Wine prefix and home of the test's
+# own (FOLDER): driven by xdotool along the typical road, Left, F1, F3 and the farewell, each
+# stop's screenshot compared pixel for pixel with the raster of the scripted terminal after the
+# same keys (make_pictures, as the Linux window's test does); the message box's four tones
+# unbroken in the file of SDL's disk audio driver; --version in a message box when standard
+# output leads nowhere; without a display one line and status 2.
+#   window_wine_test.sh KORVELA_WINDOW_EXE MAKE_PICTURES HELP_FILE FOLDER
+set -euo pipefail
+window=$(realpath "${1:?usage: $0 KORVELA_WINDOW_EXE MAKE_PICTURES HELP_FILE FOLDER}")
+pictures=$(realpath "${2:?}") help=$(realpath "${3:?}") folder=$(realpath -m "${4:?}")
+for tool in wine xvfb-run xauth xdotool import compare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+export HOME=$folder/home WINEPREFIX=$folder/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+
+if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
+  rm -rf "$folder"
+  mkdir -p "$HOME"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  # No display at all: one line and status 2.
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY wine "$window" 2>"$folder/err" || status=$?
+  [ "$status" -eq 2 ] || { echo "FAIL: without a display the status is $status, not 2"; exit 1; }
+  [ "$(wc -l <"$folder/err")" -eq 1 ] || { echo "FAIL: without a display:"; cat "$folder/err"; exit 1; }
+  # Answers on standard output when it leads somewhere.
+  version=$(env -u DISPLAY wine "$window" --version | tr -d '\r' | head -1)
+  [[ $version == "korvela-window "[0-9]* ]] || { echo "FAIL: --version said: $version"; exit 1; }
+  # The Wine of the runs above, which knew no display, must be gone before the one that does.
+  wineserver -w
+  KORVELA_E2E_DISPLAY=road xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  wineserver -w
+  echo ok
+  exit 0
+fi
+
+work=$folder/work
+pid=""
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null || true; }
+trap cleanup EXIT
+mkdir -p "$work/run"
+cp "$help" "$work/run/kor_help.dat"
+
+source "$(dirname "$0")/../../window/window_lib.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "screenshots and references kept in $work" >&2
+  [ -s "$work/err" ] && { echo "--- standard error:" >&2; cat "$work/err" >&2; }
+  exit 1
+}
+
+# --version from the Start menu or Explorer: no standard output, so a message box; Enter closes
+# it and the program ends with 0.
+(cd "$work/run" && exec wine start /wait /unix "$window" --version >"$work/out" 2>"$work/err") &
+pid=$!
+wait_window korvela-window
+# The box's text cannot be read back from outside: its picture stays for a look after a failure.
+import -window "$id" "$work/version.png" 2>/dev/null || true
+xdotool key --delay 40 Return
+finish 0
+[ ! -s "$work/out" ] || fail "--version went to standard output too: $(cat "$work/out")"
+
+# Tones into a file (a Windows path for the Windows program), so that the run is silent and what
+# it sounded can be read back.
+(cd "$work/run" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$work/tones.raw")" \
+  wine "$window" 2>"$work/err") &
+pid=$!
+wait_window KORVELA
+road_to_calculator
+send Escape Escape F10 type:x Return
+expect wrong_input
+send space F10 F10 F10 F10 F10
+expect farewell
+send space
+finish 0
+# Nothing on standard error but the disk driver's own notice that it is in use.
+! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
+tones_unbroken "$work/tones.raw"
