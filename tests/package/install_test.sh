@@ -35,10 +35,12 @@ exec 9<"$lockdir"
 flock -w 200 9 || skip "another run on this machine held the lock for over three minutes"
 
 # Marks the packages as the test's own while they are installed, so that a run killed before it
-# could remove them is cleaned up by the next one, and a korvela of the user's is left alone.
-marker=/var/tmp/korvela-package-test.installed
+# could remove them is cleaned up by the next one, and a korvela of the user's is left alone. It is
+# kept in the lock's folder, root's own, where no one else can plant it or a link in its place
+# (that folder goes with a reboot: then the packages are left alone, as a user's would be).
+marker=$lockdir/installed
 state() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | tr -d ' ' || true; }
-if [[ -f "$marker" && ! -L "$marker" && "$(stat -c %u "$marker")" == 0 ]]; then
+if [[ -f "$marker" ]]; then
   echo "an earlier run left its packages installed; removing them"
   dpkg --purge korvela-window korvela >/dev/null
   rm -f "$marker"
