@@ -10,26 +10,9 @@ source "$(dirname "$0")/private_cups.sh"
 # The program with the scheduler as its default server and no destination of the user's.
 start 80 25 xterm-256color \
   "env -u PRINTER -u LPDEST CUPS_SERVER=$socket HOME=$cups/home $korvela"
-wait_for "Когда прочтете, нажмите любую клавишу !"
-keys x
-wait_for "Введите сумма"
-keys 24 Enter
-wait_for "Сколько всего капельниц?"
-keys 4 Enter
-for ending in 1-ой 2-ой 3-ей 4-ой; do
-  wait_for "Введите объем $ending"
-  keys 500 Enter
-done
-wait_for "27.8 кап/мин."
+typical_road
 keys F9
-
-for ((i = 0; i < 200; i++)); do
-  lpstat -h "$socket" -W completed -o test 2>/dev/null | grep -q "^test-" && break
-  sleep 0.1
-done
-lpstat -h "$socket" -W completed -o test | grep -q "^test-" \
-  || fail "no job completed; scheduler log: $(grep -E '^[EW]' "$cups/log/error_log" | tail -n 5)"
-[ "$(lpstat -h "$socket" -W completed -o test | wc -l)" -eq 1 ] || fail "more than one job"
+wait_jobs 1
 
 expected=$cups/expected
 {
@@ -56,19 +39,9 @@ screen | grep -q "Пожалуйста" && fail "the waiting box stayed on the s
 # The bedside sheet of the same plan from 08:00 through the same queue: the job is the sheet of
 # the worked plan (the fixture) in UTF-8, dated to the 08:00 nearest to now: tomorrow's from 20:00
 # on, else today's.
-keys F5
-wait_for "У ПОСТЕЛИ"
-keys F4
-wait_for "Время начала"
-keys -l 08:00
-keys Enter
-wait_for "Начало 08:00"
+panel_at_eight
 keys F9
-for ((i = 0; i < 200; i++)); do
-  [ "$(lpstat -h "$socket" -W completed -o test 2>/dev/null | wc -l)" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(lpstat -h "$socket" -W completed -o test | wc -l)" -eq 2 ] || fail "no second job completed"
+wait_jobs 2
 sheet=$cups/sheet
 if (($(date +%H%M | sed 's/^0*//;s/^$/0/') >= 2000)); then day=tomorrow; else day=today; fi
 sed "s/23\.12\.2026/$(date -d "$day" +%d.%m.%Y)/; s/\$/\r/" \

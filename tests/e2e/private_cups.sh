@@ -94,3 +94,23 @@ lpadmin -h "$socket" -p test -E -v "file://$out" -P "$cups/text.ppd" 2>>"$cups/l
   || fail "lpadmin could not create the queue: $(cat "$cups/log/lpadmin")"
 lpadmin -h "$socket" -d test 2>>"$cups/log/lpadmin" || fail "lpadmin could not make it the default"
 
+
+# completed_jobs: how many jobs the queue has completed.
+completed_jobs() { lpstat -h "$socket" -W completed -o test 2>/dev/null | grep -c "^test-" || true; }
+
+# wait_jobs N [TEXT]: waits until the queue has completed N jobs in all, failing at once should
+# the pane show TEXT (the program's message that the job was not taken), and then unless it has
+# completed exactly N.
+wait_jobs() {
+  local n=$1 text=${2:-} i
+  for ((i = 0; i < 300; i++)); do
+    (($(completed_jobs) >= n)) && break
+    [ -n "$text" ] && screen | grep -qF -- "$text" && fail "the program says: $text"
+    sleep 0.1
+  done
+  local done_jobs
+  done_jobs=$(completed_jobs)
+  ((done_jobs >= n)) ||
+    fail "$done_jobs of $n jobs completed; scheduler log: $(grep -E '^[EW]' "$cups/log/error_log" | tail -n 5)"
+  ((done_jobs == n)) || fail "$done_jobs jobs completed, not $n"
+}

@@ -15,14 +15,7 @@ bash "$(dirname "$0")/../make_prefix.sh" "$WINEPREFIX"
 start_wine '"$KORVELA_EXE"'
 typical_road
 keys F9
-for ((i = 0; i < 300; i++)); do
-  lpstat -h "$socket" -W completed -o test 2>/dev/null | grep -q "^test-" && break
-  screen | grep -qF "Принтер не принял" && fail "the printer was not found"
-  sleep 0.1
-done
-lpstat -h "$socket" -W completed -o test | grep -q "^test-" ||
-  fail "no job completed; scheduler log: $(grep -E '^[EW]' "$cups/log/error_log" | tail -n 5)"
-[ "$(lpstat -h "$socket" -W completed -o test | wc -l)" -eq 1 ] || fail "more than one job"
+wait_jobs 1 "Принтер не принял"
 head -c 20 "$out" | grep -q '^%!PS' || fail "the job is not PostScript: $(head -c 80 "$out")"
 grep -aqx '%%Title: kor_prn_.tmp' "$out" || fail "the job's title"
 grep -aqx '%%Pages: 1' "$out" || fail "not one page: $(grep -a '%%Pages' "$out")"
