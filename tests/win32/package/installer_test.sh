@@ -14,14 +14,12 @@ source "$(dirname "$0")/../../e2e/lib.sh" /bin/true
 command -v wine >/dev/null || { echo "SKIP: no wine" >&2; exit 77; }
 
 # A fresh prefix whose user's folders are in a home of its own (Wine links Documents to
-# ~/Documents): nothing of the machine's own home is touched. No menu entries for the desktop,
-# no downloads of Mono or Gecko.
+# ~/Documents): nothing of the machine's own home is touched. No menu entries for the desktop
+# (make_prefix.sh says what else it sets).
 rm -rf "$folder"
 mkdir -p "$folder/home/Documents"
 export HOME=$folder/home WINEPREFIX=$folder/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-wineboot -i >/dev/null 2>&1
-wineserver -w
+bash "$(dirname "$0")/../make_prefix.sh" "$WINEPREFIX"
 drive=$WINEPREFIX/drive_c
 # What the prefix holds but Windows' own folder and the user's temporary files, and every
 # registry line naming the program.

@@ -13,13 +13,12 @@ for tool in wine xvfb-run xauth xdotool import compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 export HOME=$folder/home WINEPREFIX=$folder/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
   rm -rf "$folder"
   mkdir -p "$HOME"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  # No Wine audio driver in it: the tones go through SDL's disk driver, which needs none.
+  bash "$(dirname "$0")/../make_prefix.sh" "$WINEPREFIX"
   # No display at all: one line and status 2.
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY wine "$window" 2>"$folder/err" || status=$?
