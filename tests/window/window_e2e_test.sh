@@ -12,21 +12,13 @@ help=$(realpath "${4:?}")
 # The sanitizer build: leaks of the system's libraries are not the program's; the report of the
 # suppressions used would be one more line on standard error.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp}:print_suppressions=0
+source "$here/window_lib.sh"
 
 if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
   for tool in xvfb-run xauth xdotool import compare convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
-  # Options are answered before any display is looked for.
-  version=$(env -u DISPLAY "$window" --version | head -1)
-  [[ $version == "korvela-window "* ]] || { echo "FAIL: --version said: $version"; exit 1; }
-  # No display at all: one line and status 2.
-  err=$(mktemp)
-  status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY "$window" 2>"$err" || status=$?
-  [ "$status" -eq 2 ] || { echo "FAIL: without a display the status is $status, not 2"; exit 1; }
-  [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: without a display:"; cat "$err"; exit 1; }
-  rm -f "$err"
+  without_display "$window"
   KORVELA_E2E_DISPLAY=road xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
   # A screen that holds the window twice its size, for the scaling and the closing.
   KORVELA_E2E_DISPLAY=close xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
@@ -46,8 +38,6 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$work/run"
 cp "$help" "$work/run/kor_help.dat"
-
-source "$here/window_lib.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -76,13 +66,7 @@ if [ "$KORVELA_E2E_DISPLAY" = road ]; then
   expect wrong_input
   send space
   expect question_again
-  send F10 F10 F10 F10 F10
-  expect farewell
-  send space
-  finish 0
-  # Nothing on standard error but the disk driver's own notice that it is in use.
-  ! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
-  tones_unbroken "$work/tones.raw"
+  farewell_with_tones
 elif [ "$KORVELA_E2E_DISPLAY" = fullscreen ]; then
   openbox >/dev/null 2>&1 &
   wm=$!
@@ -127,9 +111,7 @@ else
   chmod 755 "$work/bin/lp"
   script=""
   start SDL_AUDIODRIVER=dummy PATH="$work/bin:/usr/bin:/bin"
-  send space type:24 Return type:4 Return
-  for _ in 1 2 3 4; do send type:500 Return; done
-  expect result_again
+  typical_road result_again
   send F9
   for _ in $(seq 100); do [ -s "$work/waiting" ] && break; sleep 0.05; done
   [ -s "$work/waiting" ] || fail "lp did not start"

@@ -1,7 +1,21 @@
-# What the window's end-to-end tests share, on Linux and under Wine (sourced): the program's
-# window found, keys sent to it and written down for make_pictures, screenshots compared with the
-# raster of the scripted terminal, the program's end. They use pid, id, work, pictures, help and
-# fail of the test.
+# What the window's end-to-end tests share, on Linux and under Wine (sourced): the program with no
+# display, the program's window found, keys sent to it and written down for make_pictures,
+# screenshots compared with the raster of the scripted terminal, the program's end. They use pid,
+# id, work, pictures, help and fail of the test (but for without_display, which runs before them).
+
+# without_display PROGRAM...: the program run as PROGRAM... (itself, or wine and it) with no
+# display: options are answered all the same, on standard output; without them one line on
+# standard error and status 2.
+without_display() {
+  local version err status=0
+  version=$(env -u DISPLAY "$@" --version | tr -d '\r' | head -1)
+  [[ $version == "korvela-window "[0-9]* ]] || { echo "FAIL: --version said: $version"; exit 1; }
+  err=$(mktemp)
+  env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>"$err" || status=$?
+  [ "$status" -eq 2 ] || { echo "FAIL: without a display the status is $status, not 2"; exit 1; }
+  [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: without a display:"; cat "$err"; exit 1; }
+  rm -f "$err"
+}
 
 # wait_window TITLE: sets id to the window of that title, once it shows.
 wait_window() {
@@ -82,19 +96,36 @@ expect() {
 }
 
 
+# typical_road NAME: from the title along the typical road to the result screen, checked as NAME.
+typical_road() {
+  send space type:24 Return type:4 Return
+  for _ in 1 2 3 4; do send type:500 Return; done
+  expect "$1"
+}
+
 # road_to_calculator: from the title along the typical road to the result screen, Left, F1 and
 # F3 with a sum, each stop checked.
 road_to_calculator() {
   expect title
-  send space type:24 Return type:4 Return
-  for _ in 1 2 3 4; do send type:500 Return; done
-  expect result
+  typical_road result
   send Left
   expect left
   send F1
   expect help
   send Escape F3 'type:500*4' Return
   expect calculator
+}
+
+# farewell_with_tones: from the hours question, F10 back to the title and the farewell, a key on
+# it and the program's end with 0; nothing on standard error but the notice of SDL's disk audio
+# driver that it is in use, and the message box's tones in its file, $work/tones.raw.
+farewell_with_tones() {
+  send F10 F10 F10 F10 F10
+  expect farewell
+  send space
+  finish 0
+  ! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
+  tones_unbroken "$work/tones.raw"
 }
 
 # tones_unbroken FILE: the file of SDL's disk audio driver holds the message box's four tones,

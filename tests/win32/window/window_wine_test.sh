@@ -13,20 +13,14 @@ for tool in wine xvfb-run xauth xdotool import compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 export HOME=$folder/home WINEPREFIX=$folder/prefix WINEDEBUG=-all
+source "$(dirname "$0")/../../window/window_lib.sh"
 
 if [ -z "${KORVELA_E2E_DISPLAY:-}" ]; then
   rm -rf "$folder"
   mkdir -p "$HOME"
   # No Wine audio driver in it: the tones go through SDL's disk driver, which needs none.
   bash "$(dirname "$0")/../make_prefix.sh" "$WINEPREFIX"
-  # No display at all: one line and status 2.
-  status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY wine "$window" 2>"$folder/err" || status=$?
-  [ "$status" -eq 2 ] || { echo "FAIL: without a display the status is $status, not 2"; exit 1; }
-  [ "$(wc -l <"$folder/err")" -eq 1 ] || { echo "FAIL: without a display:"; cat "$folder/err"; exit 1; }
-  # Answers on standard output when it leads somewhere.
-  version=$(env -u DISPLAY wine "$window" --version | tr -d '\r' | head -1)
-  [[ $version == "korvela-window "[0-9]* ]] || { echo "FAIL: --version said: $version"; exit 1; }
+  without_display wine "$window"
   # The Wine of the runs above, which knew no display, must be gone before the one that does.
   wineserver -w
   KORVELA_E2E_DISPLAY=road xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
@@ -41,8 +35,6 @@ cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null 
 trap cleanup EXIT
 mkdir -p "$work/run"
 cp "$help" "$work/run/kor_help.dat"
-
-source "$(dirname "$0")/../../window/window_lib.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -71,10 +63,5 @@ wait_window KORVELA
 road_to_calculator
 send Escape Escape F10 type:x Return
 expect wrong_input
-send space F10 F10 F10 F10 F10
-expect farewell
 send space
-finish 0
-# Nothing on standard error but the disk driver's own notice that it is in use.
-! grep -qv '^CRITICAL: ' "$work/err" || fail "the program wrote to standard error"
-tones_unbroken "$work/tones.raw"
+farewell_with_tones
