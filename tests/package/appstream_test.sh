@@ -2,8 +2,10 @@
 # The window program's AppStream metadata is valid for appstreamcli with nothing to remark (no
 # error, warning or hint: a missing content rating is only a hint), is named after its id,
 # launches the desktop entry the package installs, names the project's version as its latest
-# release, and shows pictures the README shows.
+# release (VERSION), and shows pictures the README shows.
+#   appstream_test.sh VERSION
 set -euo pipefail
+project=${1:?usage: $0 VERSION}
 source_dir=$(realpath "$(dirname "$0")/../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v appstreamcli >/dev/null || fail "appstreamcli is not installed (scripts/deps package)"
@@ -27,7 +29,6 @@ binary=$(tag binary)
 grep -qx "Exec=$binary" "$source_dir/packaging/$desktop" \
   || fail "it provides $binary, the entry runs another"
 
-project=$(sed -n 's/^project(korvela VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 latest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [[ "$latest" == "$project" ]] || fail "its latest release is $latest, the project is at $project"
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # What scripts/package made passes lintian on its .changes (the source package and every binary
 # one) with neither error nor warning; a tag that stays is overridden in debian/ with its reason.
-# The packages declare what they need, and carry the project's version.
+# The packages declare what they need, and carry the project's version (VERSION).
+#   lintian_test.sh PACKAGES_DIR VERSION
 set -euo pipefail
-packages=${1:?usage: $0 PACKAGES_DIR}
+packages=${1:?usage: $0 PACKAGES_DIR VERSION} project=${2:?usage: $0 PACKAGES_DIR VERSION}
 source_dir=$(realpath "$(dirname "$0")/../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps package installs it)"
 
-project=$(sed -n 's/^project(korvela VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 [[ "${version%-*}" == "$project" ]] \
   || fail "debian/changelog's $version is not of the project's version $project"

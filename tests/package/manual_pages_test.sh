@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Both manual pages render through man without a single warning, with every section a reader
-# looks for, and name the version the project builds.
+# looks for, and name the version the project builds (VERSION).
+#   manual_pages_test.sh VERSION
 set -euo pipefail
+version=${1:?usage: $0 VERSION}
 source_dir=$(realpath "$(dirname "$0")/../..")
-version=$(sed -n 's/^project(korvela VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
