@@ -20,17 +20,15 @@ korvela_exe="$program_dir/korvela.exe"
 # %KORVELA_EXE%; the pane has it from the tmux server, which has this environment.
 export KORVELA_EXE="Z:${korvela_exe//\//\\}"
 
-# start_wine COMMAND: the Windows program and arguments run by Wine in an 80x25 pane, so that
-# the console the program gets is the pane's.
-start_wine() {
-  start 80 25 xterm-256color "wine $*"
-}
-# start_wine_sized WIDTH HEIGHT COMMAND: the same in a pane of another size.
+# start_wine_sized WIDTH HEIGHT COMMAND: the Windows program and arguments run by Wine in a pane
+# of that size, so that the console the program gets is the pane's.
 start_wine_sized() {
   local w=$1 h=$2
   shift 2
   start "$w" "$h" xterm-256color "wine $*"
 }
+# start_wine COMMAND: the same in an 80x25 pane.
+start_wine() { start_wine_sized 80 25 "$@"; }
 
 # The console's own cells: each row's characters, a tab, its attribute bytes in hexadecimal.
 cells() { wine "$cells_exe" korvela.exe; }
