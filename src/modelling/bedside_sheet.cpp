@@ -36,7 +36,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(75, '='), file);
   writeLine("ЛИСТ У ПОСТЕЛИ =КОРВЕЛА="_cp, file);
   writeLine(repeatedCharacter(40, '-'), file);
-  writeField("Дата"_cp, dateText(settings.startDate), file);
+  writeField("Дата"_cp, dateText(settings.start.value().date), file);
   writeField("Начало инфузии"_cp, clockText(figures.startClock()), file);
   // Paper has no highlight: a factor other than the result screen's is said in words.
   writeField("Система"_cp,
