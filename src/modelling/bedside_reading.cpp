@@ -97,10 +97,8 @@ std::optional<long long> minuteShowing(const BedsideFigures& plan, int day, int 
 
 }  // namespace
 
-long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment, CalendarDate today,
-                       int minuteOfDay, CalendarDate startDate) {
-  if (plan.startMoment) return plan.startMinute + (moment - plan.startMoment->moment) / 60;
-  return static_cast<long long>(daysBetween(startDate, today)) * minutesPerDay + minuteOfDay;
+long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment) {
+  return plan.startMinute + (moment - plan.startMoment.value().moment) / 60;
 }
 
 std::optional<long long> readingMinute(std::string_view answer, const BedsideFigures& plan,
