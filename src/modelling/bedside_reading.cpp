@@ -73,10 +73,6 @@ WayB keepTheRate(const BedsideFigures& plan, int k, Rational left, Rational at) 
   return b;
 }
 
-}  // namespace
-
-namespace {
-
 // The minute of the plan (after the midnight of the start's day, counted in the plan's own
 // minutes) at which the clock shows `clock` on the start's day + `day`, not before `earliest`.
 // With a real start the local zone decides; a time a change of summer time skips is never shown.
