@@ -55,8 +55,7 @@ class BedsideSheet : public testing::ScriptedConsole {
 
 TEST_F(BedsideSheet, TheWorkedPlanByteForByte) {
   const auto plan = planOf(24, {500, 500, 500, 500});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  const auto schedule = testing::evenSchedule(plan);
   const auto settings = startingAt({2026, 12, 23}, 8 * 60, 20);
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings), fixture("bedside_sheet_typical.txt"));
 }
@@ -94,8 +93,7 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
        {"Система                        : при 20 кап/мл\r\n", "Предупреждений нет."}},
   };
   for (const auto& c : cases) {
-    DripSchedule schedule;
-    splitEvenly(c.plan, schedule);
+    auto schedule = testing::evenSchedule(c.plan);
     if (c.plan.dripCount == 2) {  // 10 mL over 30 hours, then the rest over 6
       schedule.minutes[1] = 1800;
       schedule.minutes[2] = 360;
@@ -144,8 +142,7 @@ bool holds(const std::vector<std::string>& lines, const std::string& text) {
 TEST_F(BedsideSheet, TheDayMarkerAndTheVolumeOfAMarkKeepApart) {
   // 9999.9 mL over 18 h from 23:30: at 00:00 the next day 9722.1 mL are left.
   const auto plan = testing::planOf(36, {9999.9f, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  const auto schedule = testing::evenSchedule(plan);
   const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 23 * 60 + 30, 20));
   EXPECT_TRUE(holds(lines, "    Остаток: 00:00 +1  9722.1 мл   01:00 +1  9166.6 мл   02:00 +1"));
   EXPECT_TRUE(holds(lines, "             03:00 +1  8055.5 мл   04:00 +1  7499.9 мл   05:00 +1"));
@@ -154,8 +151,7 @@ TEST_F(BedsideSheet, TheDayMarkerAndTheVolumeOfAMarkKeepApart) {
 TEST_F(BedsideSheet, RatesTooWideForTheirColumnsKeepTheirUnits) {
   // Two drips of 9999.9 mL in 1 h, 29 minutes moved off the first: 1 minute at 60 drops a mL.
   const auto plan = testing::planOf(1, {9999.9f, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  auto schedule = testing::evenSchedule(plan);
   for (int i = 0; i < 29; ++i)
     testing::pressLeft(plan, schedule);
   const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 8 * 60, 60));
@@ -173,8 +169,7 @@ TEST_F(BedsideSheet, RatesTooWideForTheirColumnsKeepTheirUnits) {
 
 TEST_F(BedsideSheet, ADripThatDoesNotRunHasNoLevelMarks) {
   auto plan = testing::planOf(36, {10, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  auto schedule = testing::evenSchedule(plan);
   schedule.minutes[1] = 1800;  // 10 mL over 30 h: 0.11 drops a minute, 0 whole
   schedule.minutes[2] = 360;
   const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 8 * 60, 20));

@@ -40,11 +40,7 @@ const std::string equalsRule(75, '=');
 class Report : public testing::ScriptedConsole {
  protected:
   static InfusionPlan typicalPlan() { return planOf(24, {500, 500, 500, 500}); }
-  static void print(const InfusionPlan& plan) {
-    DripSchedule schedule;
-    splitEvenly(plan, schedule);
-    printReport(plan, schedule);
-  }
+  static void print(const InfusionPlan& plan) { printReport(plan, testing::evenSchedule(plan)); }
   std::string report() const { return fileBytes(dir.path() / "kor_prn_.tmp"); }
 
   testing::TempDir dir;
