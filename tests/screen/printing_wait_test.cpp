@@ -46,25 +46,18 @@ TEST(SpoolerWait, TheVariableOnlyShortensTheWait) {
   EXPECT_EQ(spoolerWaitLimit, std::chrono::seconds(30));
 }
 
-class PrintingWait : public testing::ScriptedConsole {
- protected:
-  void road() {
-    term.character(' ');
-    for (const char* answer : {"24", "4", "500", "500", "500", "500"})
-      term.type(answer).character(keyEnter);
-  }
-};
+class PrintingWait : public testing::ScriptedConsole {};
 
 TEST_F(PrintingWait, KeysTypedWhileTheSpoolerRunsAreDropped) {
   testing::FakeSpooler lp{dir.path()};
   lp.takeTime("0.3");
-  road();
+  typicalRoad();
   // Five impatient F9 presses and an Esc: one report, and the result screen stays.
   term.extended(scan::f9);
   for (int i = 0; i < 4; ++i)
     term.extended(scan::f9);
   term.character(keyEsc);
-  runUntilScriptEnds([] { startUp(); });
+  run();
   EXPECT_EQ(lp.runs(), 1);
   EXPECT_EQ(term.keysDiscarded(), 5u);
   EXPECT_NE(cp866ToUtf8(rowText(10)).find("1-я капельница:"), std::string::npos)
@@ -75,10 +68,10 @@ TEST_F(PrintingWait, ASpoolerThatHangsIsStoppedAfterTheWait) {
   const testing::ScopedVariable variable(waitVariable, "300");
   testing::FakeSpooler lp{dir.path()};
   lp.takeTime("60");
-  road();
+  typicalRoad();
   term.extended(scan::f9).extended(scan::f9);
   // lp would end well after the wait, with success: the refusal shows it was stopped.
-  runUntilScriptEnds([] { startUp(); });
+  run();
   EXPECT_EQ(lp.runs(), 1);
   EXPECT_EQ(term.keysDiscarded(), 1u);
   EXPECT_EQ(rowText(12, 21, 60), joined({blanks(7), "Принтер не принял документ"_cp, blanks(7)}));
