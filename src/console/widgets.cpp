@@ -13,20 +13,6 @@ constexpr char single(std::string_view cp866) {
   return cp866[0];
 }
 
-// Each row written from the left column in one pass, top row first.
-void drawFrameShape(int top, int left, int width, int height) {
-  const std::string rule = repeatedCharacter(width - 2, single("═"_cp));
-  const std::string blanks = repeatedCharacter(width - 2, ' ');
-  moveCursor(top, left);
-  writeText(joined({"╔"_cp, rule, "╗"_cp}));
-  for (int r = top + 1; r <= top + height - 2; ++r) {
-    moveCursor(r, left);
-    writeText(joined({"║"_cp, blanks, "║"_cp}));
-  }
-  moveCursor(top + height - 1, left);
-  writeText(joined({"╚"_cp, rule, "╝"_cp}));
-}
-
 struct Item {
   int column;
   std::string_view text;
@@ -57,6 +43,20 @@ void writeItems(std::initializer_list<Item> items) {
 constexpr int arrowUp = 24, arrowDown = 25, arrowRight = 26, arrowLeft = 27;
 
 }  // namespace
+
+// Each row written from the left column in one pass, top row first.
+void drawFrameShape(int top, int left, int width, int height) {
+  const std::string rule = repeatedCharacter(width - 2, single("═"_cp));
+  const std::string blanks = repeatedCharacter(width - 2, ' ');
+  moveCursor(top, left);
+  writeText(joined({"╔"_cp, rule, "╗"_cp}));
+  for (int r = top + 1; r <= top + height - 2; ++r) {
+    moveCursor(r, left);
+    writeText(joined({"║"_cp, blanks, "║"_cp}));
+  }
+  moveCursor(top + height - 1, left);
+  writeText(joined({"╚"_cp, rule, "╝"_cp}));
+}
 
 void drawFrame() {
   setColour(colourScheme.windowFrame, colourScheme.windowBackground);

@@ -19,6 +19,8 @@ extern WindowGeometry windowGeometry;
 
 enum class StatusLineKind { result, input, help };
 
+// A double frame, blank inside, `width` and `height` with both borders, in the current colours.
+void drawFrameShape(int top, int left, int width, int height);
 // The double frame of windowGeometry in the colour scheme's window colours.
 void drawFrame();
 // A framed one-line prompt with a shadow; `answer` gets the line typed, under `rules`.

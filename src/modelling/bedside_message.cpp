@@ -1,7 +1,11 @@
 #include "modelling/bedside_message.h"
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 #include "console/strings.h"
+#include "console/widgets.h"
 
 namespace korvela {
 
@@ -10,22 +14,11 @@ namespace {
 constexpr int boxLeft = 11, boxWidth = 60, boxTop = 10;
 constexpr int boxForeground = 14, boxBackground = 12;  // the panel's warnings
 
-}  // namespace
-
+// The lines in a box over the panel's rows with one beep, until a key is pressed.
 void showBedsideMessage(const std::vector<std::string>& lines) {
   const int height = static_cast<int>(lines.size()) + 4;
-  const std::string rule = repeatedCharacter(boxWidth - 2, "═"_cp[0]);
-  const std::string blanks(boxWidth - 2, ' ');
   setColour(boxForeground, boxBackground);
-  for (int r = 0; r < height; ++r) {
-    moveCursor(boxTop + r, boxLeft);
-    if (r == 0)
-      writeText(joined({"╔"_cp, rule, "╗"_cp}));
-    else if (r == height - 1)
-      writeText(joined({"╚"_cp, rule, "╝"_cp}));
-    else
-      writeText(joined({"║"_cp, blanks, "║"_cp}));
-  }
+  drawFrameShape(boxTop, boxLeft, boxWidth, height);
   const auto centred = [](int row, std::string_view text) {
     const auto shown = text.substr(0, boxWidth - 4);
     moveCursor(row, boxLeft + (boxWidth - static_cast<int>(shown.size())) / 2);
@@ -38,6 +31,7 @@ void showBedsideMessage(const std::vector<std::string>& lines) {
   waitKey();
 }
 
+// Why a file could not be written or a spooler started, in words, for the failure's number.
 std::string failureReason(int number) {
   switch (number) {
     case error::diskFull:
@@ -61,6 +55,8 @@ std::string failureReason(int number) {
       return joined({"ошибка N "_cp, std::to_string(number)});
   }
 }
+
+}  // namespace
 
 void tellSheetNotPrinted(std::string_view name, const PrintFailure& failure) {
   showBedsideMessage({joined({"ЛИСТ НЕ НАПЕЧАТАН"_cp}),

@@ -18,9 +18,7 @@ BedsideSettings bedsideSettings;
 
 BedsideFigures figuresOf(const InfusionPlan& plan, const DripSchedule& schedule,
                          const BedsideSettings& settings) {
-  if (settings.startMoment)
-    return bedsideFigures(plan, schedule, *settings.startMoment, settings.factor);
-  return bedsideFigures(plan, schedule, settings.startMinute, settings.factor);
+  return bedsideFigures(plan, schedule, settings.start.value(), settings.factor);
 }
 
 namespace {
@@ -29,13 +27,6 @@ constexpr std::uint8_t startKey = scan::f4;
 constexpr std::uint8_t factorKey = scan::f6;
 constexpr std::uint8_t readingKey = scan::f7;
 constexpr std::uint8_t wayKey = scan::f8;
-
-void startAtMoment(const StartMoment& start) {
-  bedsideSettings.startSet = true;
-  bedsideSettings.startMinute = start.minute;
-  bedsideSettings.startDate = start.date;
-  bedsideSettings.startMoment = start;
-}
 
 }  // namespace
 
@@ -67,7 +58,7 @@ void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
         const auto minute = parseClockTime(answer);
         // A time typed is the nearest moment that shows it: at 23:55, 00:10 is tomorrow's.
         const auto start = minute ? nearestStart(*minute, secondsNow()) : std::nullopt;
-        if (start) startAtMoment(*start);
+        if (start) bedsideSettings.start = start;
         return start.has_value();
       },
       false);
@@ -75,7 +66,7 @@ void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
 
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
   // The time of day rounded to the minute; from 23:59:30 on that is midnight of the next day.
-  if (!bedsideSettings.startSet) startAtMoment(startAt(secondsNow()));
+  if (!bedsideSettings.start) bedsideSettings.start = startAt(secondsNow());
   runKeyLoop({
       // Every accessory draws over the panel; it is drawn anew rather than kept in a page, as
       // pages 3 and 4 belong to the accessories themselves.
@@ -87,10 +78,10 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
       .extended =
           [&](std::uint8_t scanCode) {
             if (scanCode == startKey) {
-              const auto before = bedsideSettings.startMoment;
+              const auto before = bedsideSettings.start;
               askBedsideStart(plan, schedule);
-              // The reading was timed against the old start; the moment holds its date and minute.
-              if (bedsideSettings.startMoment != before) dropBedsideReading();
+              // The reading was timed against the old start.
+              if (bedsideSettings.start != before) dropBedsideReading();
             } else if (scanCode == factorKey) {
               bedsideSettings.factor = nextDropFactor(bedsideSettings.factor);
             } else if (scanCode == readingKey) {

@@ -16,13 +16,10 @@ namespace korvela {
 
 // The start and the drop factor, kept from the panel's first opening until the program ends.
 struct BedsideSettings {
-  bool startSet = false;  // the start comes from the clock at the first opening
-  int startMinute = 0;    // of the day
-  CalendarDate startDate;
+  // The start as a real moment, from the clock at the first opening or as typed since: the clock
+  // times follow the local zone. The panel sets it before any figures are asked for.
+  std::optional<StartMoment> start;
   int factor = defaultDropFactor;
-  // The start as a real moment (the panel always sets it): the clock times follow the local
-  // zone. Without it, as for a start given only as a time of day, every day has 24 hours.
-  std::optional<StartMoment> startMoment{};
 };
 extern BedsideSettings bedsideSettings;
 

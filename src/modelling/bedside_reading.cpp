@@ -73,10 +73,6 @@ WayB keepTheRate(const BedsideFigures& plan, int k, Rational left, Rational at) 
   return b;
 }
 
-}  // namespace
-
-namespace {
-
 // The minute of the plan (after the midnight of the start's day, counted in the plan's own
 // minutes) at which the clock shows `clock` on the start's day + `day`, not before `earliest`.
 // With a real start the local zone decides; a time a change of summer time skips is never shown.
@@ -97,10 +93,8 @@ std::optional<long long> minuteShowing(const BedsideFigures& plan, int day, int 
 
 }  // namespace
 
-long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment, CalendarDate today,
-                       int minuteOfDay, CalendarDate startDate) {
-  if (plan.startMoment) return plan.startMinute + (moment - plan.startMoment->moment) / 60;
-  return static_cast<long long>(daysBetween(startDate, today)) * minutesPerDay + minuteOfDay;
+long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment) {
+  return plan.startMinute + (moment - plan.startMoment.value().moment) / 60;
 }
 
 std::optional<long long> readingMinute(std::string_view answer, const BedsideFigures& plan,

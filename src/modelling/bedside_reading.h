@@ -24,10 +24,9 @@ struct BedsideReading {
   Rational millilitresLeft() const { return {tenthsLeft, tenthsPerMillilitre}; }
 };
 
-// A moment (seconds since 1970 UTC, a whole minute) as a minute of the plan: with a real start,
-// the minutes elapsed since it; else the local date and minute of the day against the start's.
-long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment, CalendarDate today,
-                       int minuteOfDay, CalendarDate startDate);
+// A moment (seconds since 1970 UTC, a whole minute) as a minute of the plan: the minutes elapsed
+// since its start, which is a real moment.
+long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment);
 
 // The answers of the three questions; nothing for a wrong one. An empty answer is taken here:
 // `now` for the time, the drip the plan has running then for the drip.

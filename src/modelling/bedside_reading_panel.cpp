@@ -12,9 +12,8 @@ BedsideReadingState bedsideReadingState;
 namespace {
 
 // Now, rounded to the minute, as a minute of the plan.
-long long minutesNow(const BedsideFigures& figures, const BedsideSettings& settings) {
-  const StartMoment now = startAt(secondsNow());
-  return planMinuteAt(figures, now.moment, now.date, now.minute, settings.startDate);
+long long minutesNow(const BedsideFigures& figures) {
+  return planMinuteAt(figures, startAt(secondsNow()).moment);
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void askBedsideReading(const InfusionPlan& plan, const DripSchedule& schedule) {
   const BedsideFigures exact = figuresOf(plan, schedule, bedsideSettings);
   BedsideReading reading;
   const auto timeTaken = [&](const std::string& answer) {
-    const auto minute = readingMinute(answer, exact, minutesNow(exact, bedsideSettings));
+    const auto minute = readingMinute(answer, exact, minutesNow(exact));
     if (minute) reading.minute = *minute;
     return minute.has_value();
   };

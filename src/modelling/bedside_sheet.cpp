@@ -36,7 +36,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(75, '='), file);
   writeLine("ЛИСТ У ПОСТЕЛИ =КОРВЕЛА="_cp, file);
   writeLine(repeatedCharacter(40, '-'), file);
-  writeField("Дата"_cp, dateText(settings.startDate), file);
+  writeField("Дата"_cp, dateText(settings.start.value().date), file);
   writeField("Начало инфузии"_cp, clockText(figures.startClock()), file);
   // Paper has no highlight: a factor other than the result screen's is said in words.
   writeField("Система"_cp,
@@ -106,15 +106,20 @@ void writeDrip(int number, const BedsideDrip& drip, const std::vector<LevelMark>
     writeLevelMarks(marks, file);
 }
 
+// Warnings under their heading, each indented; nothing at all for none.
+void writeWarnings(const std::vector<std::string>& warnings, OutputTarget file) {
+  if (warnings.empty()) return;
+  writeLine("ВНИМАНИЕ!"_cp, file);
+  for (const auto& line : warnings)
+    writeLine(joined({"  "_cp, line}), file);
+}
+
 // The reading and both ways, before the rows that show the chosen one.
 void writeReading(const ReadingFigures& reading, ReadingWay way, OutputTarget file) {
   writeLine("ЗАМЕР У ПОСТЕЛИ"_cp, file);
   for (const auto& line : readingLines(reading, way, sheetTextWidth))
     writeLine(line, file);
-  const auto warnings = readingWarningLines(reading);
-  if (!warnings.empty()) writeLine("ВНИМАНИЕ!"_cp, file);
-  for (const auto& line : warnings)
-    writeLine(joined({"  "_cp, line}), file);
+  writeWarnings(readingWarningLines(reading), file);
   const std::string drip = std::to_string(reading.reading.drip);
   writeLine(way == ReadingWay::finishOnTime
                 ? joined({"Ниже - способ А: № "_cp, drip, " с замера в срок."_cp})
@@ -141,12 +146,8 @@ void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(75, '-'), file);
   writeLine(wholeDropCheckText(figures), file);
   const auto warnings = warningLines(figures);
-  if (warnings.empty())
-    writeLine("Предупреждений нет."_cp, file);
-  else
-    writeLine("ВНИМАНИЕ!"_cp, file);
-  for (const auto& line : warnings)
-    writeLine(joined({"  "_cp, line}), file);
+  if (warnings.empty()) writeLine("Предупреждений нет."_cp, file);
+  writeWarnings(warnings, file);
   writeLine(repeatedCharacter(75, '='), file);
   newLine(file);
   writeLine("Рассчитал(а): _____________________________  Подпись: __________  Время: _____"_cp,

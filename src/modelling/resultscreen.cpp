@@ -64,9 +64,8 @@ void drawAllNumbers(int dripCount) {
 
 // One extended key: the model moves, then only the pair's bars and every number are redrawn.
 void applyCursorKey(const InfusionPlan& plan, int dripCount) {
-  const auto minutesBefore = dripSchedule.minutes;
-  applyScheduleKey(plan, dripSchedule, lastKey);
-  if (dripSchedule.minutes != minutesBefore) dropBedsideReading();  // taken on the old times
+  // A bedside reading was taken on the times as they were.
+  if (applyScheduleKey(plan, dripSchedule, lastKey)) dropBedsideReading();
   const int selected = toInteger(dripSchedule.selected);
   copyPage(2, 0);
   drawBar(selected);

@@ -42,10 +42,11 @@ void layoutBars(DripSchedule& schedule, float dripCount) {
   }
 }
 
-void adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key) {
+bool adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key) {
   const double n = dripCount;
   double s = schedule.selected;
   auto& m = schedule.minutes;
+  bool moved = false;
   const auto scanCode = key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0;
   switch (scanCode) {
     case scan::up:
@@ -71,12 +72,14 @@ void adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view ke
       if (m[index(s)] >= 2) {
         m[index(s)] = storeSingle(double{m[index(s)]} - 1);
         m[index(s) + 1] = storeSingle(double{m[index(s) + 1]} + 1);
+        moved = true;
       }
       break;
     case scan::right:
       if (m[index(s) + 1] >= 2) {
         m[index(s)] = storeSingle(double{m[index(s)]} + 1);
         m[index(s) + 1] = storeSingle(double{m[index(s) + 1]} - 1);
+        moved = true;
       }
       break;
     default:
@@ -87,6 +90,7 @@ void adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view ke
   if (s < 1) s += n - 1;
   if (s > n - 1) s -= n - 1;
   schedule.selected = storeSingle(s);
+  return moved;
 }
 
 void recomputeDrip(const InfusionPlan& plan, DripSchedule& schedule, int drip) {
@@ -109,12 +113,13 @@ void layoutPair(DripSchedule& schedule) {
   }
 }
 
-void applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key) {
-  adjustSchedule(schedule, plan.dripCount, key);
+bool applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key) {
+  const bool moved = adjustSchedule(schedule, plan.dripCount, key);
   const int selected = toInteger(schedule.selected);
   recomputeDrip(plan, schedule, selected);
   recomputeDrip(plan, schedule, selected + 1);
   layoutPair(schedule);
+  return moved;
 }
 
 }  // namespace korvela

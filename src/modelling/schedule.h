@@ -33,12 +33,14 @@ struct DripSchedule {
 
 void splitEvenly(const InfusionPlan& plan, DripSchedule& schedule);
 void layoutBars(DripSchedule& schedule, float dripCount);
-// One cursor key (code 0 and its scan code) applied to the selection or to the minutes.
-void adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key);
+// One cursor key (code 0 and its scan code) applied to the selection or to the minutes; true when
+// a minute moved across the selected boundary.
+bool adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key);
 void recomputeDrip(const InfusionPlan& plan, DripSchedule& schedule, int drip);
 void layoutPair(DripSchedule& schedule);
 // One cursor key as the result screen applies it: adjustSchedule, then the drips either side of
-// the boundary the key leaves selected recomputed and their bars laid out again.
-void applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key);
+// the boundary the key leaves selected recomputed and their bars laid out again. True when a
+// minute moved.
+bool applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key);
 
 }  // namespace korvela

@@ -17,9 +17,6 @@
 namespace korvela {
 namespace {
 
-using testing::attributeAt;
-using testing::rowText;
-
 // The clock at 08:00:10, which the panel's start rounds down.
 constexpr auto eightAndTenSeconds = std::chrono::hours(8) + std::chrono::seconds(10);
 
@@ -29,15 +26,6 @@ class BedsidePanel : public testing::BedsideConsole {
     BedsideConsole::SetUp();
     term.setTimeOfDay(eightAndTenSeconds);
   }
-  void plan(const std::vector<std::string>& lines) {
-    term.character(' ');
-    for (const auto& line : lines)
-      term.type(line).character(keyEnter);
-  }
-  void typicalRoad() { plan({"24", "4", "500", "500", "500", "500"}); }
-  void run() {
-    runUntilScriptEnds([] { startUp(); });
-  }
   // A point in the script: the screen there is the one shown when the next key was taken.
   std::size_t here() const { return term.keysLeft(); }
   const ScreenPage& at(std::size_t point) const {
@@ -45,12 +33,6 @@ class BedsidePanel : public testing::BedsideConsole {
   }
   static int attribute(const ScreenPage& page, int row, int column) {
     return page[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
-  }
-  static std::string dump(const ScreenPage& page) {
-    std::string s;
-    for (int r = 1; r <= 25; ++r)
-      s += "|" + text(page, r, 1, 80) + "|\n";
-    return s;
   }
 };
 
@@ -68,7 +50,7 @@ TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
     run();
     const auto& p = at(panel);
     EXPECT_EQ(text(p, 2, 3, 56), "Дата 23.12.2026   Начало 08:00   Система при 20 кап/мл")
-        << dump(p);
+        << screenText(p);
     EXPECT_EQ(text(p, 3, 3, 49), "Всего 2000.0 мл за 24 час., в среднем 83.3 мл/ч");
     EXPECT_EQ(text(p, 5, 3, 79),
               " 1  500.0 мл  08:00 - 13:59         83.6 мл/ч   28 кап/мин   7 за 15 с  2.1 с");
@@ -108,14 +90,14 @@ TEST_F(BedsidePanel, TheStartTimeQuestionTakesGoodAnswersAndRefusesTheRest) {
   term.extended(scan::f4).type("10:00").character(keyEsc).extended(scan::f10);
   run();
 
-  EXPECT_EQ(text(at(asked), 9, 22, 48), prompt) << dump(at(asked));
+  EXPECT_EQ(text(at(asked), 9, 22, 48), prompt) << screenText(at(asked));
   EXPECT_EQ(text(at(asked), 25, 45, 49), "Enter") << "the input box's key hints";
   for (const auto& [message, again] : wrongs) {
-    EXPECT_EQ(text(at(message), 12, 34, 45), "Неправильно!") << dump(at(message));
+    EXPECT_EQ(text(at(message), 12, 34, 45), "Неправильно!") << screenText(at(message));
     EXPECT_EQ(text(at(again), 9, 22, 48), prompt) << "asked again";
     EXPECT_EQ(text(at(again), 2, 21, 32), "Начало 08:00");
   }
-  EXPECT_EQ(text(at(taken), 2, 21, 32), "Начало 08:05") << dump(at(taken));
+  EXPECT_EQ(text(at(taken), 2, 21, 32), "Начало 08:05") << screenText(at(taken));
   EXPECT_EQ(text(at(taken), 5, 17, 29), "08:05 - 14:05");
   EXPECT_EQ(text(at(taken), 9, 22, 26), "     ") << "the box is gone";
   EXPECT_EQ(text(at(late), 8, 17, 35), "17:30 +1 - 23:30 +1");
@@ -141,7 +123,7 @@ TEST_F(BedsidePanel, TheFactorKeyStepsThroughTheFactorsAndHighlightsTheHeader) {
                {"при 20 кап/мл", "  28 кап/мин"}};
   for (std::size_t i = 0; i < 4; ++i) {
     const auto& p = at(points[i]);
-    EXPECT_EQ(text(p, 2, 44, 56), round[i].factor) << dump(p);
+    EXPECT_EQ(text(p, 2, 44, 56), round[i].factor) << screenText(p);
     EXPECT_EQ(text(p, 5, 49, 60), round[i].drops);
     const int colour = i < 3 ? 0x4C : 0x70;  // yellow on red unless 20
     for (int c = 44; c <= 56; ++c)
@@ -160,7 +142,7 @@ TEST_F(BedsidePanel, StartAndFactorLastUntilTheProgramEnds) {
   term.extended(scan::f5);
   run();
   EXPECT_EQ(text(screenPage(0), 2, 21, 56), "Начало 07:15   Система при 60 кап/мл")
-      << dump(screenPage(0));
+      << screenText(screenPage(0));
   EXPECT_EQ(text(screenPage(0), 5, 6, 14), " 250.0 мл");
 }
 
@@ -214,12 +196,12 @@ TEST_F(BedsidePanel, F1F2AndF3ComeBackToThePanelAsItWas) {
   term.extended(scan::f10);
   run();
 
-  EXPECT_EQ(text(at(help), 6, 26, 54), "ПОМОЩЬ: ПАНЕЛЬ У ПОСТЕЛИ (F5)") << dump(at(help));
+  EXPECT_EQ(text(at(help), 6, 26, 54), "ПОМОЩЬ: ПАНЕЛЬ У ПОСТЕЛИ (F5)") << screenText(at(help));
   EXPECT_EQ(text(at(help), 25, 39, 45), "Esc/F10");
   EXPECT_NE(text(at(blanker), 2, 3, 10), text(at(panel), 2, 3, 10));
   EXPECT_EQ(text(at(calculator), 20, 50, 75), "        КАЛЬКУЛЯТОР       ");
   for (auto point : back)
-    EXPECT_EQ(at(point), at(panel)) << dump(at(point));
+    EXPECT_EQ(at(point), at(panel)) << screenText(at(point));
   EXPECT_EQ(text(at(again), 9, 22, 48), prompt);
   EXPECT_EQ(screenPage(0), at(panel));
   EXPECT_EQ(term.bells(), 0);
@@ -244,7 +226,8 @@ TEST_F(BedsidePanel, OtherKeysBeep) {
 TEST_F(BedsidePanel, F5AtAQuestionLeavesTheLineAsItWas) {
   term.character(' ').type("2").extended(scan::f5).type("4").character(keyEnter);
   run();
-  EXPECT_EQ(text(screenPage(0), 6, 12, 36), "Сколько всего капельниц? ") << dump(screenPage(0));
+  EXPECT_EQ(text(screenPage(0), 6, 12, 36), "Сколько всего капельниц? ")
+      << screenText(screenPage(0));
   EXPECT_EQ(term.bells(), 0);
 }
 
@@ -296,7 +279,7 @@ TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
   term.extended(scan::f8);
   run();
   const auto& p = at(a);
-  EXPECT_EQ(text(p, 5, 3, 79), wayARow) << dump(p);
+  EXPECT_EQ(text(p, 5, 3, 79), wayARow) << screenText(p);
   EXPECT_EQ(text(p, 6, 3, 79), text(at(before), 6, 3, 79)) << "later drips keep their times";
   EXPECT_EQ(text(p, 10, 3, 68), readingRow);
   EXPECT_EQ(text(p, 11, 3, 74), wayALine);
@@ -311,7 +294,7 @@ TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
   const auto& q = at(b);
   EXPECT_EQ(text(q, 5, 3, 79),
             " 1* 500.0 мл  08:00 - 14:20         83.3 мл/ч   28 кап/мин   7 за 15 с  2.1 с")
-      << dump(q);
+      << screenText(q);
   EXPECT_EQ(text(q, 6, 17, 35), "14:20 - 20:20      ");
   EXPECT_EQ(text(q, 7, 17, 35), "20:20 - 02:20 +1   ");
   EXPECT_EQ(text(q, 8, 17, 35), "02:20 +1 - 08:20 +1");
@@ -353,14 +336,14 @@ TEST_F(BedsidePanel, WrongReadingAnswersAreAskedAgain) {
       return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     });
     const int last = 22 + static_cast<int>(letters) - 1;
-    EXPECT_EQ(text(at(asked[q]), 9, 22, last), question) << dump(at(asked[q]));
+    EXPECT_EQ(text(at(asked[q]), 9, 22, last), question) << screenText(at(asked[q]));
     for (std::size_t w = 0; w < questions[q].wrongs.size(); ++w, ++n) {
       EXPECT_EQ(text(at(points[n].first), 12, 34, 45), "Неправильно!")
-          << questions[q].wrongs[w] << dump(at(points[n].first));
+          << questions[q].wrongs[w] << screenText(at(points[n].first));
       EXPECT_EQ(text(at(points[n].second), 9, 22, last), question) << "asked again";
     }
   }
-  EXPECT_EQ(text(screenPage(0), 10, 3, 68), readingRow) << dump(screenPage(0));
+  EXPECT_EQ(text(screenPage(0), 10, 3, 68), readingRow) << screenText(screenPage(0));
   EXPECT_EQ(term.bells(), 0);
 }
 
@@ -370,7 +353,7 @@ TEST_F(BedsidePanel, AReadingAnswerStaysInsideItsBox) {
   const auto typed = here();
   term.character(keyEnter);
   run();
-  EXPECT_EQ(text(at(typed), 9, 58, 68), "123456789║█") << dump(at(typed));
+  EXPECT_EQ(text(at(typed), 9, 58, 68), "123456789║█") << screenText(at(typed));
 }
 
 TEST_F(BedsidePanel, EscOrF10AtEachReadingQuestionKeepThePanelAsItWas) {
@@ -392,7 +375,7 @@ TEST_F(BedsidePanel, EscOrF10AtEachReadingQuestionKeepThePanelAsItWas) {
       const auto after = here();
       term.extended(scan::f8);
       run();
-      EXPECT_EQ(at(after), at(before)) << dump(at(after));
+      EXPECT_EQ(at(after), at(before)) << screenText(at(after));
       EXPECT_EQ(text(at(after), 12, 3, 4), "* ") << "still way Б";
       EXPECT_EQ(text(screenPage(0), 11, 3, 4), "* ") << "and F8 still switches";
       EXPECT_EQ(term.bells(), 0);
@@ -408,7 +391,7 @@ TEST_F(BedsidePanel, EmptyReadingAnswersAreNowAndThePlannedDrip) {
   run();
   EXPECT_EQ(text(screenPage(0), 10, 3, 73),
             "Замер 15:01 № 2: 300.0 мл (план 415.3), впереди на 115.3 мл, 1 ч 23 мин")
-      << dump(screenPage(0));
+      << screenText(screenPage(0));
 }
 
 TEST_F(BedsidePanel, F4AndAMovedMinuteDropTheReadingAndF6RecomputesIt) {
@@ -430,16 +413,16 @@ TEST_F(BedsidePanel, F4AndAMovedMinuteDropTheReadingAndF6RecomputesIt) {
   const auto minute = here();
   run();
   EXPECT_EQ(text(at(factor), 5, 37, 79), "  93.3 мл/ч   93 кап/мин  23 за 15 с  0.6 с")
-      << dump(at(factor));
+      << screenText(at(factor));
   EXPECT_EQ(text(at(factor), 11, 3, 47), "* А в срок: 93.3 мл/ч, 93 кап/мин (+12 %), 23");
   EXPECT_EQ(text(at(factor), 12, 3, 38), "  Б с той же скоростью: № 1 до 14:22");
   EXPECT_EQ(text(at(unchanged), 10, 3, 7), "Замер") << "no new start: the reading stays";
-  EXPECT_EQ(text(at(moved), 10, 3, 7), "При ц") << dump(at(moved));
+  EXPECT_EQ(text(at(moved), 10, 3, 7), "При ц") << screenText(at(moved));
   EXPECT_EQ(text(at(moved), 5, 3, 79).substr(0, 3), " 1 ");
   EXPECT_EQ(text(at(selected), 10, 3, 68),
             "Замер 11:00 № 1: 280.0 мл (план 256.9), отстает на 23.1 мл, 17 мин")
-      << dump(at(selected));
-  EXPECT_EQ(text(at(minute), 10, 3, 7), "При ц") << dump(at(minute));
+      << screenText(at(selected));
+  EXPECT_EQ(text(at(minute), 10, 3, 7), "При ц") << screenText(at(minute));
 }
 
 TEST_F(BedsidePanel, F9PrintsTheReadingInTheChosenWay) {
@@ -459,17 +442,18 @@ TEST_F(BedsidePanel, F9PrintsTheReadingInTheChosenWay) {
 TEST_F(BedsidePanel, UnderAReadingOnAFullPanelTheWarningsStay) {
   std::vector<std::string> answers{"36", "12"};
   answers.resize(14, "10");
-  plan(answers);
+  answerThePlan(answers);
   term.extended(scan::f5);
   reading(term, "09:00", "1", "9");
   run();
   const auto& p = screenPage(0);
-  EXPECT_EQ(text(p, 17, 3, 7), "Замер") << dump(p);
+  EXPECT_EQ(text(p, 17, 3, 7), "Замер") << screenText(p);
   EXPECT_EQ(text(p, 21, 3, 70),
             "А: изменение скорости больше 25 % - согласуйте с врачом             ");
   // The durations give way so that the plan's own warning is still seen.
   EXPECT_EQ(text(p, 22, 3, 14), "При целых ка");
-  EXPECT_EQ(text(p, 23, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы") << dump(p);
+  EXPECT_EQ(text(p, 23, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы")
+      << screenText(p);
 }
 
 TEST_F(BedsidePanel, ANewPlanDropsTheReading) {
@@ -481,7 +465,7 @@ TEST_F(BedsidePanel, ANewPlanDropsTheReading) {
     term.type("500").character(keyEnter);
   term.extended(scan::f5);
   run();
-  EXPECT_EQ(text(screenPage(0), 10, 3, 7), "При ц") << dump(screenPage(0));
+  EXPECT_EQ(text(screenPage(0), 10, 3, 7), "При ц") << screenText(screenPage(0));
   EXPECT_EQ(text(screenPage(0), 5, 5, 5), " ");
 }
 

@@ -17,15 +17,13 @@ namespace {
 class BedsideRows : public testing::BedsideConsole {
  protected:
   void panel(const std::vector<std::string>& answers, int leftMoves, int factorPresses) {
-    term.character(' ');
-    for (const auto& a : answers)
-      term.type(a).character(keyEnter);
+    answerThePlan(answers);
     for (int i = 0; i < leftMoves; ++i)
       term.extended(scan::left);
     term.extended(scan::f5);
     for (int i = 0; i < factorPresses; ++i)
       term.extended(scan::f6);
-    runUntilScriptEnds([] { startUp(); });
+    run();
   }
   static std::string rates(int row) { return text(screenPage(0), row, 37, 80); }
 };

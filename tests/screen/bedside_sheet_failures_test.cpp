@@ -18,15 +18,7 @@
 namespace korvela {
 namespace {
 
-class BedsideSheetFailures : public testing::BedsideConsole {
- protected:
-  static std::string screenText(const ScreenPage& page) {
-    std::string s;
-    for (int r = 1; r <= 25; ++r)
-      s += text(page, r, 1, 80) + "\n";
-    return s;
-  }
-};
+class BedsideSheetFailures : public testing::BedsideConsole {};
 
 TEST_F(BedsideSheetFailures, TheMessageThenThePanelWithThePlan) {
   const struct {
@@ -52,9 +44,7 @@ TEST_F(BedsideSheetFailures, TheMessageThenThePanelWithThePlan) {
     testing::TempDir folder;
     testing::FakeSpooler lp{folder.path()};
     c.prepare();
-    term.character(' ');
-    for (const char* line : {"24", "4", "500", "500", "500", "500"})
-      term.type(line).character(keyEnter);
+    typicalRoad();
     term.extended(scan::left).extended(scan::f5);
     const auto panel = term.keysLeft();
     term.extended(scan::f9);
@@ -62,7 +52,7 @@ TEST_F(BedsideSheetFailures, TheMessageThenThePanelWithThePlan) {
     term.character(' ');
     const auto back = term.keysLeft();
     term.character(keyEsc);
-    runUntilScriptEnds([] { startUp(); });
+    run();
     ::setrlimit(RLIMIT_FSIZE, &saved);
 
     const auto& m = term.shownAtKey(message).text;

@@ -19,13 +19,8 @@ class BedsideSmallThings : public testing::BedsideConsole {
  protected:
   void SetUp() override {
     BedsideConsole::SetUp();
-    term.character(' ');
-    for (const char* a : {"24", "4", "500", "500", "500", "500"})
-      term.type(a).character(keyEnter);
+    typicalRoad();
     term.extended(scan::f5);
-  }
-  void run() {
-    runUntilScriptEnds([] { startUp(); });
   }
 };
 

@@ -19,13 +19,11 @@ class BedsideStartOnThePanel : public testing::BedsideConsole {
  protected:
   // The plan's answers, F5, then each start time typed after F4.
   void road(const std::vector<std::string>& answers, const std::vector<const char*>& starts) {
-    term.character(' ');
-    for (const auto& a : answers)
-      term.type(a).character(keyEnter);
+    answerThePlan(answers);
     term.extended(scan::f5);
     for (const char* s : starts)
       term.extended(scan::f4).type(s).character(keyEnter);
-    runUntilScriptEnds([] { startUp(); });
+    run();
   }
   static std::string text(int row, int from, int to) {
     return BedsideConsole::text(screenPage(0), row, from, to);

@@ -30,9 +30,6 @@ class Dialogue : public testing::ScriptedConsole {
     for (const auto& line : lines)
       term.type(line).character(keyEnter);
   }
-  void run() {
-    runUntilScriptEnds([] { startUp(); });
-  }
   // The question on the screen: its prompt, read from the box.
   std::string promptShown(std::size_t length) {
     return rowText(6, 12, 11 + static_cast<int>(length));

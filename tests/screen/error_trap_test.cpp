@@ -63,7 +63,7 @@ TEST_F(ErrorTrap, AHandledFailureStartsOverAtTheTitleScreen) {
   term.character(' ').type("24").character(keyEnter);  // into the drip-count question
   term.failWith(Failure(error::fileNotFound, 0));
   term.character('k');  // dismisses the message
-  runUntilScriptEnds([] { startUp(); });
+  run();
   EXPECT_FALSE(ended);
   EXPECT_EQ(rowText(25, 5, 43), "Когда прочтете, нажмите любую клавишу !"_cp);
   EXPECT_EQ(rowText(3, 14, 14), "┌"_cp);

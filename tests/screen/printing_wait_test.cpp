@@ -4,16 +4,15 @@
 #include <signal.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "console/print_spooler.h"
 #include "console/strings.h"
 #include "shell/startup.h"
 #include "support/fake_spooler.h"
+#include "support/scoped_variable.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
@@ -22,29 +21,8 @@ namespace {
 using testing::blanks;
 using testing::rowText;
 
-// The variable for the time of one test, put back afterwards.
-class WaitVariable {
- public:
-  explicit WaitVariable(const char* value) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~WaitVariable() {
-    if (saved_)
-      setenv(name, saved_->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  WaitVariable(const WaitVariable&) = delete;
-  WaitVariable& operator=(const WaitVariable&) = delete;
-
- private:
-  static constexpr const char* name = "KORVELA_TEST_SPOOLER_WAIT_MS";
-  std::optional<std::string> saved_;
-};
+// The variable that shortens the wait for the spooler.
+constexpr const char* waitVariable = "KORVELA_TEST_SPOOLER_WAIT_MS";
 
 // Whether a process is gone (or only a zombie left for its new parent to reap).
 bool gone(int pid) {
@@ -62,31 +40,24 @@ TEST(SpoolerWait, TheVariableOnlyShortensTheWait) {
                {"30000", 30'000}, {"99999999", 30'000}, {"-5", 30'000}, {"abc", 30'000},
                {"300x", 30'000},  {"", 30'000}};
   for (const auto& c : cases) {
-    const WaitVariable variable(c.value);
+    const testing::ScopedVariable variable(waitVariable, c.value);
     EXPECT_EQ(spoolerWait().count(), c.ms) << (c.value ? c.value : "(unset)");
   }
   EXPECT_EQ(spoolerWaitLimit, std::chrono::seconds(30));
 }
 
-class PrintingWait : public testing::ScriptedConsole {
- protected:
-  void road() {
-    term.character(' ');
-    for (const char* answer : {"24", "4", "500", "500", "500", "500"})
-      term.type(answer).character(keyEnter);
-  }
-};
+class PrintingWait : public testing::ScriptedConsole {};
 
 TEST_F(PrintingWait, KeysTypedWhileTheSpoolerRunsAreDropped) {
   testing::FakeSpooler lp{dir.path()};
   lp.takeTime("0.3");
-  road();
+  typicalRoad();
   // Five impatient F9 presses and an Esc: one report, and the result screen stays.
   term.extended(scan::f9);
   for (int i = 0; i < 4; ++i)
     term.extended(scan::f9);
   term.character(keyEsc);
-  runUntilScriptEnds([] { startUp(); });
+  run();
   EXPECT_EQ(lp.runs(), 1);
   EXPECT_EQ(term.keysDiscarded(), 5u);
   EXPECT_NE(cp866ToUtf8(rowText(10)).find("1-я капельница:"), std::string::npos)
@@ -94,13 +65,13 @@ TEST_F(PrintingWait, KeysTypedWhileTheSpoolerRunsAreDropped) {
 }
 
 TEST_F(PrintingWait, ASpoolerThatHangsIsStoppedAfterTheWait) {
-  const WaitVariable variable("300");
+  const testing::ScopedVariable variable(waitVariable, "300");
   testing::FakeSpooler lp{dir.path()};
   lp.takeTime("60");
-  road();
+  typicalRoad();
   term.extended(scan::f9).extended(scan::f9);
   // lp would end well after the wait, with success: the refusal shows it was stopped.
-  runUntilScriptEnds([] { startUp(); });
+  run();
   EXPECT_EQ(lp.runs(), 1);
   EXPECT_EQ(term.keysDiscarded(), 1u);
   EXPECT_EQ(rowText(12, 21, 60), joined({blanks(7), "Принтер не принял документ"_cp, blanks(7)}));

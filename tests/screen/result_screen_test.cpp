@@ -22,20 +22,10 @@ constexpr int normal = 0x5B;     // light cyan on magenta
 
 class ResultScreen : public testing::ScriptedConsole {
  protected:
-  // The title's key, the plan's answers, then the keys on the result screen.
-  void plan(const std::vector<std::string>& lines) {
-    term.character(' ');
-    for (const auto& line : lines)
-      term.type(line).character(keyEnter);
-  }
-  void typicalRoad() { plan({"24", "4", "500", "500", "500", "500"}); }
   void keys(std::initializer_list<std::uint8_t> scanCodes, int times = 1) {
     for (int t = 0; t < times; ++t)
       for (auto s : scanCodes)
         term.extended(s);
-  }
-  void run() {
-    runUntilScriptEnds([] { startUp(); });
   }
 
   // A drip's table row as it reads.
@@ -141,12 +131,12 @@ TEST_F(ResultScreen, AccessoriesAndPrintingLeaveTheScreenAsItWas) {
 }
 
 TEST_F(ResultScreen, DownWithTwoDripsChangesNothing) {
-  plan({"1", "2", "100", "200"});
+  answerThePlan({"1", "2", "100", "200"});
   run();
   const ScreenPage before = screenPage(0);
   resetConsole();
   term = ScriptedTerminal{};
-  plan({"1", "2", "100", "200"});
+  answerThePlan({"1", "2", "100", "200"});
   keys({scan::down, scan::pgDn, scan::up});
   run();
   EXPECT_EQ(screenPage(0), before);
@@ -155,7 +145,7 @@ TEST_F(ResultScreen, DownWithTwoDripsChangesNothing) {
 
 TEST_F(ResultScreen, RestMinutesOfFiftyNineAndAHalfShowAsSixty) {
   // 3 h over 7 drips: 25.714285 minutes each; drip 1 gathers 34 minutes, through drip 2.
-  plan({"3", "7", "100", "100", "100", "100", "100", "100", "100"});
+  answerThePlan({"3", "7", "100", "100", "100", "100", "100", "100", "100"});
   keys({scan::down});
   keys({scan::right}, 24);
   keys({scan::up});
@@ -169,7 +159,7 @@ TEST_F(ResultScreen, ARateTooWideForItsCellShowsTheOverflowForm) {
   std::vector<std::string> lines{"36", "12"};
   for (int i = 0; i < 12; ++i)
     lines.push_back("9999.9");
-  plan(lines);
+  answerThePlan(lines);
   run();
   for (int i = 1; i <= 12; ++i)
     EXPECT_EQ(rowText(i + 9, 65, 78), "%1111.1ап/мин."_cp) << i;
@@ -178,13 +168,13 @@ TEST_F(ResultScreen, ARateTooWideForItsCellShowsTheOverflowForm) {
 
 TEST_F(ResultScreen, ARateBackWithinItsCellLeavesNoDigitsOfTheWiderOne) {
   // 1 h over 2 drips: 1000 mL over 30 minutes is 666.7; over 19 it is 1052.6, over 21 952.4.
-  plan({"1", "2", "1000", "10"});
+  answerThePlan({"1", "2", "1000", "10"});
   keys({scan::left}, 11);
   run();
   EXPECT_EQ(rowText(10, 65, 78), "%1052.6ап/мин."_cp);
   resetConsole();
   term = ScriptedTerminal{};
-  plan({"1", "2", "1000", "10"});
+  answerThePlan({"1", "2", "1000", "10"});
   keys({scan::left}, 11);
   keys({scan::right}, 2);
   run();
@@ -201,7 +191,7 @@ TEST_F(ResultScreen, TheChartStaysWithinTheRowWhenBarsOutgrowIt) {
   std::vector<std::string> lines{"2", "12"};
   for (int i = 0; i < 12; ++i)
     lines.push_back("100");
-  plan(lines);
+  answerThePlan(lines);
   for (int boundary = 1; boundary <= 11; ++boundary) {
     // Drip k holds its own 10 minutes and what the drips before it passed on: 9k + 1.
     keys({scan::left}, 9 * boundary);

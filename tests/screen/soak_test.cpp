@@ -196,11 +196,9 @@ TEST_F(Soak, RandomKeysThroughTheWholeProgramKeepEveryInvariant) {
 
 // The checks are not blind: a result screen passes them, and each kind of damage to it fails.
 TEST_F(Soak, TheChecksSeeADamagedResultScreen) {
-  term.character(' ');
-  for (const char* line : {"1", "2", "1000", "10"})
-    term.type(line).character(keyEnter);
+  answerThePlan({"1", "2", "1000", "10"});
   term.extended(scan::left);
-  runUntilScriptEnds([] { startUp(); });
+  run();
   ASSERT_EQ(classify(reference_), Screen::result);
   EXPECT_EQ(pageFaults(reference_), "");
   EXPECT_EQ(scheduleFaults(infusionPlan, dripSchedule, true), "");

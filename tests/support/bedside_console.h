@@ -32,6 +32,13 @@ class BedsideConsole : public ScriptedConsole {
       s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
     return cp866ToUtf8(s);
   }
+  // Every row of a page in UTF-8 between bars, for a failure's message and for phrases anywhere.
+  static std::string screenText(const ScreenPage& page) {
+    std::string s;
+    for (int r = 1; r <= 25; ++r)
+      s += "|" + text(page, r, 1, 80) + "|\n";
+    return s;
+  }
 };
 
 }  // namespace korvela::testing

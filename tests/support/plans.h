@@ -1,5 +1,5 @@
-// Plans and documents as the tests write them: a plan from its hours and volumes, a CP866
-// document cut into its CR LF lines.
+// Plans and documents as the tests write them: a plan from its hours and volumes, its even
+// schedule, the clock spans of its bedside figures, a CP866 document cut into its CR LF lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "modelling/bedside.h"
+#include "modelling/bedside_text.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 #include "platform/keys.h"
@@ -27,6 +29,14 @@ inline DripSchedule evenSchedule(const InfusionPlan& plan) {
   DripSchedule s;
   splitEvenly(plan, s);
   return s;
+}
+
+// Each drip's clock times, "08:00 - 14:00".
+inline std::vector<std::string> spans(const BedsideFigures& f) {
+  std::vector<std::string> out;
+  for (const auto& d : f.drips)
+    out.push_back(spanText(d));
+  return out;
 }
 
 // Left on the result screen: a minute of the drip before the selected boundary to the one after.

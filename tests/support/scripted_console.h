@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_state.h"
 #include "console/graphics.h"
 #include "platform/scripted_terminal.h"
+#include "shell/startup.h"
 #include "support/temp_dir.h"
 
 namespace korvela::testing {
@@ -35,6 +37,18 @@ class ScriptedConsole : public ::testing::Test {
     }
     return false;
   }
+  // The whole program from its start, until it ends or waits with the script used up.
+  void run() {
+    runUntilScriptEnds([] { startUp(); });
+  }
+  // The title's key, then each answer of the plan's questions and Enter.
+  void answerThePlan(const std::vector<std::string>& answers) {
+    term.character(' ');
+    for (const auto& answer : answers)
+      term.type(answer).character(keyEnter);
+  }
+  // The worked plan: 24 hours, four drips of 500 mL.
+  void typicalRoad() { answerThePlan({"24", "4", "500", "500", "500", "500"}); }
 
   TempDir dir;  // files the flow makes (help, report, crash log) land here
   ScriptedTerminal term;

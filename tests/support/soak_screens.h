@@ -9,7 +9,9 @@
 #include "console/console.h"
 #include "console/graphics.h"
 #include "console/widgets.h"
+#include "modelling/bedside_panel.h"
 #include "modelling/bedside_panel_view.h"
+#include "modelling/bedside_start.h"
 #include "modelling/dialogue.h"
 #include "support/scripted_console.h"
 
@@ -74,7 +76,10 @@ struct ScreenReference {
     plan.volume[1] = plan.volume[2] = 100;
     DripSchedule schedule;
     splitEvenly(plan, schedule);
+    // Any start will do for the hints; the program finds the settings fresh, as at its start.
+    bedsideSettings.start = startAt(0);
     drawBedsidePanel(plan, schedule);
+    bedsideSettings = {};
     r.bedsideHints = rowCells(25);
     resetConsole();
     return r;

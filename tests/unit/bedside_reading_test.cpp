@@ -303,7 +303,7 @@ TEST(BedsideReading, ClockTimesOfTheLocalZoneAcrossTheChangeToSummerTime) {
   // 100 mL at 33 drops a minute take 60.6 real minutes: 02:00:36 in winter time is 03:01.
   EXPECT_EQ(cp866ToUtf8(wayBText(f, ReadingWay::keepTheRate)),
             "* Б с той же скоростью: № 1 до 03:01 +1, все до 09:01 +1, на 1 мин позже");
-  EXPECT_EQ(planMinuteAt(p, start.moment + 3600, {}, 0, {}), real + 60);
+  EXPECT_EQ(planMinuteAt(p, start.moment + 3600), real + 60);
 }
 
 TEST(BedsideReading, TheDripAndTheMillilitresLeft) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/cp866.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"
+#include "support/time_zone.h"
 
 namespace korvela {
 namespace {
@@ -36,13 +39,24 @@ std::string fixture(const char* name) {
   return bytes;
 }
 
-class BedsideSheet : public testing::ScriptedConsole {};
+// A start at `minute` of `date` by a clock on UTC, the zone every case here runs in.
+BedsideSettings startingAt(CalendarDate date, int minute, int factor) {
+  using namespace std::chrono;
+  const sys_days day{year{date.year} / static_cast<unsigned>(date.month) /
+                     static_cast<unsigned>(date.day)};
+  const std::int64_t moment = duration_cast<seconds>(day.time_since_epoch()).count() + minute * 60;
+  return {StartMoment{moment, date, minute}, factor};
+}
+
+class BedsideSheet : public testing::ScriptedConsole {
+ private:
+  testing::TimeZone zone_{"UTC0"};
+};
 
 TEST_F(BedsideSheet, TheWorkedPlanByteForByte) {
   const auto plan = planOf(24, {500, 500, 500, 500});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
-  const BedsideSettings settings{true, 8 * 60, {2026, 12, 23}, 20};
+  const auto schedule = testing::evenSchedule(plan);
+  const auto settings = startingAt({2026, 12, 23}, 8 * 60, 20);
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings), fixture("bedside_sheet_typical.txt"));
 }
 
@@ -50,7 +64,7 @@ TEST_F(BedsideSheet, TheWorkedPlanByteForByte) {
 TEST_F(BedsideSheet, TheWorkedReadingByteForByte) {
   const auto plan = planOf(24, {500, 500, 500, 500});
   const auto schedule = testing::evenSchedule(plan);
-  const BedsideSettings settings{true, 8 * 60, {2026, 12, 23}, 20};
+  const auto settings = startingAt({2026, 12, 23}, 8 * 60, 20);
   const BedsideReading reading{11 * 60, 1, 2800};
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings, {reading, ReadingWay::finishOnTime}),
             fixture("bedside_sheet_reading_a.txt"));
@@ -79,13 +93,12 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
        {"Система                        : при 20 кап/мл\r\n", "Предупреждений нет."}},
   };
   for (const auto& c : cases) {
-    DripSchedule schedule;
-    splitEvenly(c.plan, schedule);
+    auto schedule = testing::evenSchedule(c.plan);
     if (c.plan.dripCount == 2) {  // 10 mL over 30 hours, then the rest over 6
       schedule.minutes[1] = 1800;
       schedule.minutes[2] = 360;
     }
-    const auto sheet = bedsideSheetText(c.plan, schedule, {true, 23 * 60 + 30, {}, c.factor});
+    const auto sheet = bedsideSheetText(c.plan, schedule, startingAt({}, 23 * 60 + 30, c.factor));
     const auto utf8 = cp866ToUtf8(sheet);
     for (const auto& line : documentLines(sheet))
       EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
@@ -96,7 +109,7 @@ TEST_F(BedsideSheet, EveryLineFitsEightyColumns) {
     // A reading a minute after the start with the whole bottle left, in either way.
     for (auto way : {ReadingWay::finishOnTime, ReadingWay::keepTheRate}) {
       const long long left = std::lround(c.plan.volume[1] * 10);
-      const auto read = bedsideSheetText(c.plan, schedule, {true, 23 * 60 + 30, {}, c.factor},
+      const auto read = bedsideSheetText(c.plan, schedule, startingAt({}, 23 * 60 + 30, c.factor),
                                          {BedsideReading{23 * 60 + 31, 1, left}, way});
       for (const auto& line : documentLines(read))
         EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
@@ -129,9 +142,8 @@ bool holds(const std::vector<std::string>& lines, const std::string& text) {
 TEST_F(BedsideSheet, TheDayMarkerAndTheVolumeOfAMarkKeepApart) {
   // 9999.9 mL over 18 h from 23:30: at 00:00 the next day 9722.1 mL are left.
   const auto plan = testing::planOf(36, {9999.9f, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
-  const auto lines = sheetLines(plan, schedule, {true, 23 * 60 + 30, {2026, 12, 23}, 20});
+  const auto schedule = testing::evenSchedule(plan);
+  const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 23 * 60 + 30, 20));
   EXPECT_TRUE(holds(lines, "    Остаток: 00:00 +1  9722.1 мл   01:00 +1  9166.6 мл   02:00 +1"));
   EXPECT_TRUE(holds(lines, "             03:00 +1  8055.5 мл   04:00 +1  7499.9 мл   05:00 +1"));
 }
@@ -139,11 +151,10 @@ TEST_F(BedsideSheet, TheDayMarkerAndTheVolumeOfAMarkKeepApart) {
 TEST_F(BedsideSheet, RatesTooWideForTheirColumnsKeepTheirUnits) {
   // Two drips of 9999.9 mL in 1 h, 29 minutes moved off the first: 1 minute at 60 drops a mL.
   const auto plan = testing::planOf(1, {9999.9f, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  auto schedule = testing::evenSchedule(plan);
   for (int i = 0; i < 29; ++i)
     testing::pressLeft(plan, schedule);
-  const auto lines = sheetLines(plan, schedule, {true, 8 * 60, {2026, 12, 23}, 60});
+  const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 8 * 60, 60));
   EXPECT_EQ(lines.at(13), " 1-я капельница:  9999.9 мл  08:00 - 08:01       %599994.0 мл/ч");
   EXPECT_EQ(lines.at(14),
             "  %599994 кап/мин, %149999 за 15 с,   -- с/кап; при целых каплях идет    1.0 мин");
@@ -152,17 +163,16 @@ TEST_F(BedsideSheet, RatesTooWideForTheirColumnsKeepTheirUnits) {
   EXPECT_EQ(lines.at(16),
             "  %10169 кап/мин, %2542 за 15 с,   -- с/кап; при целых каплях идет   59.0 мин");
   for (const auto& line :
-       testing::documentLines(bedsideSheetText(plan, schedule, {true, 480, {}, 60})))
+       testing::documentLines(bedsideSheetText(plan, schedule, startingAt({}, 480, 60))))
     EXPECT_LE(line.size(), 80u) << cp866ToUtf8(line);
 }
 
 TEST_F(BedsideSheet, ADripThatDoesNotRunHasNoLevelMarks) {
   auto plan = testing::planOf(36, {10, 9999.9f});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  auto schedule = testing::evenSchedule(plan);
   schedule.minutes[1] = 1800;  // 10 mL over 30 h: 0.11 drops a minute, 0 whole
   schedule.minutes[2] = 360;
-  const auto lines = sheetLines(plan, schedule, {true, 8 * 60, {2026, 12, 23}, 20});
+  const auto lines = sheetLines(plan, schedule, startingAt({2026, 12, 23}, 8 * 60, 20));
   EXPECT_EQ(lines.at(14),
             "     0 кап/мин,   -- за 15 с,   -- с/кап; при целых каплях идет     -- мин");
   EXPECT_EQ(lines.at(15), "    При 0 кап/мин капельница не пойдет: отметок уровня нет.");

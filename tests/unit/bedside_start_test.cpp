@@ -17,6 +17,7 @@ namespace korvela {
 namespace {
 
 using testing::planOf;
+using testing::spans;
 
 // Seconds since 1970 of a UTC date and time.
 std::int64_t utc(int y, int mo, int d, int h, int mi, int s = 0) {
@@ -73,13 +74,6 @@ TEST(BedsideStart, TheClockRoundedToTheMinute) {
   EXPECT_EQ(startAt(-91).moment, -120);
 }
 
-std::vector<std::string> spans(const BedsideFigures& f) {
-  std::vector<std::string> out;
-  for (const auto& d : f.drips)
-    out.push_back(spanText(d));
-  return out;
-}
-
 std::vector<std::string> marks(const BedsideFigures& f, int drip) {
   std::vector<std::string> out;
   for (const auto& m : levelMarks(f, f.drips.at(static_cast<std::size_t>(drip - 1))))
@@ -91,8 +85,7 @@ TEST(BedsideStart, APlanAcrossTheChangeToSummerTime) {
   const testing::TimeZone zone("Europe/Berlin");
   // 20:00 on 27.03.2027, two drips of 600 mL over 12 h: at 02:00 the clock goes to 03:00.
   const auto plan = planOf(12, {600, 600});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  const auto schedule = testing::evenSchedule(plan);
   const auto start = startAt(utc(2027, 3, 27, 19, 0));
   const auto f = bedsideFigures(plan, schedule, start, 20);
   EXPECT_EQ(spans(f), (std::vector<std::string>{"20:00 - 03:00 +1", "03:00 +1 - 09:00 +1"}));
@@ -109,9 +102,8 @@ TEST(BedsideStart, APlanAcrossTheChangeBackToStandardTime) {
   const testing::TimeZone zone("Europe/Berlin");
   // 20:00 on 30.10.2027: at 03:00 the clock goes back to 02:00, so 02:00 comes twice.
   const auto plan = planOf(12, {600, 600});
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
-  const auto f = bedsideFigures(plan, schedule, startAt(utc(2027, 10, 30, 18, 0)), 20);
+  const auto f =
+      bedsideFigures(plan, testing::evenSchedule(plan), startAt(utc(2027, 10, 30, 18, 0)), 20);
   EXPECT_EQ(spans(f), (std::vector<std::string>{"20:00 - 02:00 +1", "02:00 +1 - 07:00 +1"}));
   EXPECT_EQ(marks(f, 2),
             (std::vector<std::string>{"02:00 +1 500.0", "03:00 +1 400.0", "04:00 +1 300.0",
@@ -121,8 +113,7 @@ TEST(BedsideStart, APlanAcrossTheChangeBackToStandardTime) {
 TEST(BedsideStart, TheDayMarkersFollowTheCalendar) {
   const testing::TimeZone zone("Europe/Berlin");
   const auto plan = planOf(36, std::vector<float>(12, 500));
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  const auto schedule = testing::evenSchedule(plan);
   // 23:30 on 31.12.2026: the markers count the days of the new year as any others.
   const auto f = bedsideFigures(plan, schedule, startAt(utc(2026, 12, 31, 22, 30)), 20);
   EXPECT_EQ(spanText(f.drips[0]), "23:30 - 02:30 +1");

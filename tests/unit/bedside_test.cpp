@@ -14,19 +14,8 @@ namespace korvela {
 namespace {
 
 using testing::planOf;
-
-DripSchedule evenly(const InfusionPlan& plan) {
-  DripSchedule s;
-  splitEvenly(plan, s);
-  return s;
-}
-
-std::vector<std::string> spans(const BedsideFigures& f) {
-  std::vector<std::string> out;
-  for (const auto& d : f.drips)
-    out.push_back(spanText(d));
-  return out;
-}
+using testing::spans;
+constexpr auto evenly = testing::evenSchedule;
 
 std::string shown(std::string_view picture, Rational value) {
   return figureText(picture, value);

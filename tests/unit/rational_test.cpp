@@ -123,8 +123,7 @@ TEST(ExactPlan, VolumesAsTypedAndMinutesAsFractions) {
     EXPECT_EQ(typedVolume(v.volume), v.typed) << v.volume;
 
   const auto plan = testing::planOf(1, std::vector<float>(7, 100));
-  DripSchedule schedule;
-  splitEvenly(plan, schedule);
+  auto schedule = testing::evenSchedule(plan);
   EXPECT_EQ(evenShare(plan), Rational(60, 7));
   for (int i = 0; i < 7; ++i)  // Left seven times: drip 1 to 11/7, drip 2 to 109/7
     testing::pressLeft(plan, schedule);

@@ -40,11 +40,7 @@ const std::string equalsRule(75, '=');
 class Report : public testing::ScriptedConsole {
  protected:
   static InfusionPlan typicalPlan() { return planOf(24, {500, 500, 500, 500}); }
-  static void print(const InfusionPlan& plan) {
-    DripSchedule schedule;
-    splitEvenly(plan, schedule);
-    printReport(plan, schedule);
-  }
+  static void print(const InfusionPlan& plan) { printReport(plan, testing::evenSchedule(plan)); }
   std::string report() const { return fileBytes(dir.path() / "kor_prn_.tmp"); }
 
   testing::TempDir dir;
@@ -208,11 +204,9 @@ TEST_F(Report, AFileSizeLimitIsAFullDiskAndKeepsTheOldReport) {
 
 // The whole program: the typical road, one minute moved to drip 2, then F9.
 TEST_F(Report, FromTheResultScreenAfterAnAdjustment) {
-  term.character(' ');
-  for (const char* answer : {"24", "4", "500", "500", "500", "500"})
-    term.type(answer).character(keyEnter);
+  typicalRoad();
   term.extended(scan::left).extended(scan::f9);
-  runUntilScriptEnds([] { startUp(); });
+  run();
   ASSERT_EQ(term.keysLeft(), 0u);
   ASSERT_EQ(lp.runs(), 1);
   const auto lines = documentLines(report());
@@ -233,13 +227,11 @@ TEST_F(Report, FromTheResultScreenAfterAnAdjustment) {
 // is on disk but not printed; a key gives the result screen back with the plan as it was.
 TEST_F(Report, NoPrinterTookTheReport) {
   const auto road = [this] {
-    term.character(' ');
-    for (const char* answer : {"24", "4", "500", "500", "500", "500"})
-      term.type(answer).character(keyEnter);
+    typicalRoad();
     term.extended(scan::left);
   };
   road();
-  runUntilScriptEnds([] { startUp(); });
+  run();
   const ScreenPage resultScreen = screenPage(0);
 
   struct Case {
@@ -261,7 +253,7 @@ TEST_F(Report, NoPrinterTookTheReport) {
     term = ScriptedTerminal{};
     road();
     term.extended(scan::f9);
-    runUntilScriptEnds([] { startUp(); });
+    run();
     EXPECT_EQ(rowText(12, 21, 60), joined({blanks(7), "Принтер не принял документ"_cp, blanks(7)}));
     EXPECT_EQ(rowText(13, 21, 60),
               joined({blanks(4), "Он сохранен в файле kor_prn_.tmp"_cp, blanks(4)}));
@@ -278,7 +270,7 @@ TEST_F(Report, NoPrinterTookTheReport) {
     // The key that closes the message comes once it is up: one typed while the waiting box was
     // up would be dropped.
     term.extended(scan::f9).press(TerminalKey::character(' '), std::chrono::milliseconds(1));
-    runUntilScriptEnds([] { startUp(); });
+    run();
     EXPECT_EQ(term.keysLeft(), 0u);
     EXPECT_EQ(screenPage(0), resultScreen);
     EXPECT_EQ(spooler.runs(), c.spoil ? 0 : 2);

@@ -34,8 +34,9 @@ std::string key(std::uint8_t scanCode) {
 
 class Schedule : public testing::ScriptedConsole {
  protected:
-  void press(const InfusionPlan& plan, DripSchedule& s, std::uint8_t scanCode) {
-    applyScheduleKey(plan, s, key(scanCode));
+  // True when a minute moved.
+  bool press(const InfusionPlan& plan, DripSchedule& s, std::uint8_t scanCode) {
+    return applyScheduleKey(plan, s, key(scanCode));
   }
 };
 
@@ -112,8 +113,10 @@ TEST_F(Schedule, TheGivingDripKeepsAtLeastOneMinuteSilently) {
   for (const auto& c : {Case{1, 2, 29, 1.0f}, Case{1, 7, 7, 1.571428f}}) {
     const auto plan = planOf(c.hours, c.drips);
     auto s = scheduleOf(plan);
+    int moved = 0;
     for (int i = 0; i < c.movesThatWork + 5; ++i)
-      press(plan, s, scan::left);
+      moved += press(plan, s, scan::left) ? 1 : 0;
+    EXPECT_EQ(moved, c.movesThatWork) << "a refused move is told as none";
     EXPECT_NEAR(s.minutes[1], c.floor, 1e-5);
     EXPECT_NEAR(s.minutes[1] + s.minutes[2], 2 * (c.hours * 60 / c.drips), 1e-4);
     for (int i = 0; i < 200; ++i)
@@ -140,7 +143,7 @@ TEST_F(Schedule, SelectionKeysWrapAroundTheBoundaries) {
     const auto plan = planOf(24, c.drips);
     auto s = scheduleOf(plan);
     s.selected = c.from;
-    adjustSchedule(s, plan.dripCount, key(c.key));
+    EXPECT_FALSE(adjustSchedule(s, plan.dripCount, key(c.key)));
     EXPECT_EQ(s.selected, c.to) << c.drips << " drips, from " << c.from << " key " << int{c.key};
   }
   EXPECT_EQ(term.bells(), 0);
@@ -152,7 +155,7 @@ TEST_F(Schedule, UnknownExtendedKeysBeepOnceAndChangeNothing) {
     auto s = scheduleOf(plan);
     const auto before = s.minutes;
     const int bells = term.bells();
-    adjustSchedule(s, plan.dripCount, key(static_cast<std::uint8_t>(scanCode)));
+    EXPECT_FALSE(adjustSchedule(s, plan.dripCount, key(static_cast<std::uint8_t>(scanCode))));
     EXPECT_EQ(term.bells(), bells + 1) << scanCode;
     EXPECT_EQ(s.minutes, before);
     EXPECT_EQ(s.selected, 1);
@@ -183,7 +186,9 @@ TEST_F(Schedule, LongRandomKeySequencesKeepTheTotalAndTheBounds) {
     auto s = scheduleOf(plan);
     const double even = std::accumulate(s.minutes.begin() + 1, s.minutes.begin() + drips + 1, 0.0);
     for (int step = 0; step < 20000; ++step) {
-      press(plan, s, keys[random() % std::size(keys)]);
+      const auto before = s.minutes;
+      const bool moved = press(plan, s, keys[random() % std::size(keys)]);
+      ASSERT_EQ(moved, s.minutes != before) << "step " << step;
       ASSERT_GE(s.selected, 1);
       ASSERT_LE(s.selected, drips - 1);
     }
