@@ -75,12 +75,12 @@ class HelpSource : public ::testing::Test {
 
 TEST_F(HelpSource, TheCurrentFoldersFileComesFirst) {
   std::ofstream("kor_help.dat", std::ios::binary) << record('L');
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_FALSE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 1), record('L'));
 }
 
 TEST_F(HelpSource, WithoutOneTheInstalledCopyIsOnlyReadAndNothingIsCreatedHere) {
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_TRUE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 2), record('J'));
   EXPECT_EQ(accessModeOfOpen(installed_), O_RDONLY);
   EXPECT_TRUE(fs::is_empty(here_.path()));
@@ -90,7 +90,7 @@ TEST_F(HelpSource, WithoutOneTheInstalledCopyIsOnlyReadAndNothingIsCreatedHere) 
 
 TEST_F(HelpSource, WithNeitherAnEmptyFileIsCreatedHereAsBefore) {
   fs::remove(installed_);
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_FALSE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 1), std::string(71, '\0'));
   EXPECT_TRUE(fs::exists("kor_help.dat"));
   EXPECT_EQ(fs::file_size("kor_help.dat"), 0u);
