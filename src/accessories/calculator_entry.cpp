@@ -2,11 +2,16 @@
 #include "accessories/calculator_entry.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "accessories/calculator_window.h"
 #include "console/console.h"
 
 namespace korvela {
+
+bool isCalculatorOperator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/';
+}
 
 namespace {
 // A whole part of nine digits fills the display's places before the point.
@@ -14,11 +19,6 @@ constexpr double nineDigits = 100000000;
 // No digit makes an entry longer than 16 characters; a point still can, and 17 characters fill
 // the display cell.
 constexpr std::size_t longestForDigits = 16;
-}  // namespace
-
-bool isCalculatorOperator(char c) {
-  return c == '+' || c == '-' || c == '*' || c == '/';
-}
 
 bool isCalculatorKey(char c) {
   return (c >= '0' && c <= '9') || c == '.' || isCalculatorOperator(c) || c == keyEnter ||
@@ -28,6 +28,8 @@ bool isCalculatorKey(char c) {
 int countPoints(std::string_view text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '.'));
 }
+
+}  // namespace
 
 void readCalculatorEntry(CalculatorState& state, std::string& text) {
   text.clear();

@@ -1,6 +1,7 @@
 #include "accessories/help.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,8 @@ void overTheWindow(Accessory accessory) {
   copyPage(3, 0);
 }
 
-}  // namespace
-
-void scrollHelp() {
-  const auto scanCode = lastKey.size() < 2 ? 0 : static_cast<std::uint8_t>(lastKey[1]);
+// Moves the view for an extended key; an unknown key beeps. Draws nothing.
+void scrollHelp(std::uint8_t scanCode) {
   switch (scanCode) {
     case scan::up:
       helpTopLine = std::max(0, helpTopLine - 1);
@@ -96,6 +95,8 @@ void scrollHelp() {
   }
 }
 
+}  // namespace
+
 void showHelp() {
   bindFunctionKey(2, std::string(1, markerF2));
   bindFunctionKey(3, std::string(1, markerF3));
@@ -108,7 +109,7 @@ void showHelp() {
 
   runKeyLoop({
       .beforeEachKey = drawLines,
-      .extended = [](std::uint8_t) { scrollHelp(); },
+      .extended = scrollHelp,
       .character =
           [](char key) {
             if (key == markerF2) {

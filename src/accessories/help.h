@@ -14,7 +14,5 @@ extern HelpTopic helpTopic;
 // Shows the topic's lines fifteen at a time in a framed window until Esc or F10; leaves the
 // window on the screen.
 void showHelp();
-// Moves the view for the extended key in lastKey; an unknown key beeps. Draws nothing.
-void scrollHelp();
 
 }  // namespace korvela

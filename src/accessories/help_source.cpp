@@ -15,12 +15,14 @@ std::string installedHelpFile() {
 #endif
 }
 
-void openHelpFile(int fileNumber, int recordLength, std::string_view installedCopy) {
+bool openHelpFile(int fileNumber, int recordLength, std::string_view installedCopy) {
   // The choice is only of a name: the opening, with all its checks, is the file layer's.
-  if (!nameTaken(helpFileName) && !installedCopy.empty() && nameTaken(installedCopy))
+  if (!nameTaken(helpFileName) && !installedCopy.empty() && nameTaken(installedCopy)) {
     openRecordFile(installedCopy, fileNumber, recordLength, RecordFileAccess::readOnly);
-  else
-    openRecordFile(helpFileName, fileNumber, recordLength);
+    return true;
+  }
+  openRecordFile(helpFileName, fileNumber, recordLength);
+  return false;
 }
 
 std::optional<std::vector<std::string>> readHelpTopic(int fileNumber, int recordLength, int first,
@@ -36,9 +38,10 @@ std::optional<std::vector<std::string>> readHelpTopic(int fileNumber, int record
     }
     return inFile;
   };
-  openHelpFile(fileNumber, recordLength, installedCopy);
+  const bool installedOpened = openHelpFile(fileNumber, recordLength, installedCopy);
   if (read() || first <= lastOriginalHelpRecord) return records;
-  if (!installedCopy.empty() && nameTaken(installedCopy)) {
+  // The copy is tried only when it was not the one just read.
+  if (!installedOpened && !installedCopy.empty() && nameTaken(installedCopy)) {
     closeFile(fileNumber);
     openRecordFile(installedCopy, fileNumber, recordLength, RecordFileAccess::readOnly);
     if (read()) return records;

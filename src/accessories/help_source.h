@@ -19,9 +19,9 @@ std::string installedHelpFile();
 
 // Opens the help file under `fileNumber`: the current folder's when there is one, exactly as a
 // program of its own folder does; else the installed copy, only read, when it is there, so that
-// nothing is left behind in the current folder; else the current folder's, created empty.
-void openHelpFile(int fileNumber, int recordLength,
-                  std::string_view installedCopy = installedHelpFile());
+// nothing is left behind in the current folder; else the current folder's, created empty. True
+// when it opened the installed copy.
+bool openHelpFile(int fileNumber, int recordLength, std::string_view installedCopy);
 
 // The last record of the topics the help file has always had; the topics after it (the bedside
 // panel's) came later, and an older help file ends before them.

@@ -89,7 +89,7 @@ Decimal exactDecimal(double value) {
 
 Decimal workingDecimal(double value) {
   Decimal d = exactDecimal(value);
-  roundToSignificant(d, 16);
+  roundToSignificant(d, workingDigits);
   return d;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace korvela {
 
@@ -18,8 +17,11 @@ struct Decimal {
 // keeps its exact value); fails with 6 for an infinity or NaN.
 Decimal exactDecimal(double value);
 
-// The working expansion every number text starts from: the exact one rounded to 16 significant
-// digits, halves upward in magnitude.
+// The significant digits a double's number texts keep.
+constexpr int workingDigits = 16;
+
+// The working expansion every number text starts from: the exact one rounded to workingDigits
+// significant digits, halves upward in magnitude.
 Decimal workingDecimal(double value);
 
 // Rounds, halves upward in magnitude, to that many significant digits.
@@ -35,9 +37,5 @@ std::string fractionDigits(const Decimal& d, int width);
 // The unsigned exponent form: first digit, point and the other digits when there are any, the
 // letter, the exponent's sign and at least two exponent digits ("1.234568E+07", "1D-08").
 std::string exponentText(const Decimal& d, char letter);
-
-// A value formatted by a numeric picture as pictureText formats a double (numbers.h), from its
-// decimal digits rather than a binary value.
-std::string pictureText(std::string_view picture, const Decimal& value);
 
 }  // namespace korvela

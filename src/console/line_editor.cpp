@@ -236,9 +236,7 @@ void LineEditor::applyExtended(std::uint8_t scanCode) {
 
 }  // namespace
 
-namespace {
-
-std::optional<std::string> editLine(const LineRules& rules, bool escapeLeaves) {
+bool readLine(std::string& line, const LineRules& rules) {
   LineEditor editor(rules);
   bool escaped = false;
   {
@@ -252,7 +250,7 @@ std::optional<std::string> editLine(const LineRules& rules, bool escapeLeaves) {
         beep();
         continue;
       }
-      if (escapeLeaves && key.size() == 1 && key.front() == keyEsc) {
+      if (rules.escapeLeaves && key.size() == 1 && key.front() == keyEsc) {
         escaped = true;
         break;
       }
@@ -261,18 +259,9 @@ std::optional<std::string> editLine(const LineRules& rules, bool escapeLeaves) {
   }
   placeAt(editor.endCell());
   detail::screenNewLine();
-  if (escaped) return std::nullopt;
-  return editor.line();
-}
-
-}  // namespace
-
-std::string readLine(const LineRules& rules) {
-  return *editLine(rules, false);
-}
-
-std::optional<std::string> readLineOrEscape(const LineRules& rules) {
-  return editLine(rules, true);
+  if (escaped) return false;
+  line = editor.line();
+  return true;
 }
 
 }  // namespace korvela

@@ -1,7 +1,6 @@
 // The line editor: reads one line at the cursor, echoing it with the text placement rules.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace korvela {
@@ -9,14 +8,15 @@ namespace korvela {
 inline constexpr std::size_t maxLineLength = 255;
 
 // What a line may hold: at most `longest` characters, and blanks for Tab where `tabs` is set.
+// Where `escapeLeaves` is set, Esc leaves the line at once instead of clearing it.
 struct LineRules {
   std::size_t longest = maxLineLength;
   bool tabs = true;
+  bool escapeLeaves = false;
 };
 
-// Edits a line until Enter and returns it without the Enter; then starts a new line.
-std::string readLine(const LineRules& rules = {});
-// The same, but Esc leaves the line at once instead of clearing it: nothing is returned then.
-std::optional<std::string> readLineOrEscape(const LineRules& rules = {});
+// Edits a line until Enter and gives it in `line` without the Enter; then starts a new line.
+// False when Esc left it (only where the rules say so): `line` is left as it was then.
+bool readLine(std::string& line, const LineRules& rules = {});
 
 }  // namespace korvela

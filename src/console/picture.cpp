@@ -7,14 +7,9 @@
 namespace korvela {
 
 namespace {
-struct Picture {
-  int whole = 0;     // positions before the point
-  int decimals = 0;  // positions after it
-};
-
 constexpr int maxDigitPositions = 24;
+}  // namespace
 
-// "#" positions, then optionally a point and more; anything else is refused with 5.
 Picture parsePicture(std::string_view text) {
   Picture picture;
   bool afterPoint = false;
@@ -31,6 +26,7 @@ Picture parsePicture(std::string_view text) {
   return picture;
 }
 
+namespace {
 std::string pictureOf(const Picture& picture, const Decimal& value, int precision, char letter) {
   Decimal d = value;
   const bool negative = value.negative;
@@ -38,9 +34,9 @@ std::string pictureOf(const Picture& picture, const Decimal& value, int precisio
   const std::string whole = wholeDigits(d);
   const int k = static_cast<int>(whole.size()) + (negative ? 1 : 0);
 
-  // More than four positions beyond the field: rather than a run of digits far past its cell,
-  // the value follows the "%" in the exponent form of its plain text, e.g. "%1.234568E+12".
-  if (k - picture.whole > 4) {
+  // Too far beyond the field: rather than a run of digits far past its cell, the value follows
+  // the "%" in the exponent form of its plain text, e.g. "%1.234568E+12".
+  if (k - picture.whole > pictureOverflowMargin) {
     Decimal plain = value;
     roundToSignificant(plain, precision);
     return std::string("%") + (negative ? "-" : "") + exponentText(plain, letter);
@@ -65,10 +61,10 @@ std::string pictureText(std::string_view picture, float value) {
 }
 std::string pictureText(std::string_view picture, double value) {
   const Picture parsed = parsePicture(picture);
-  return pictureOf(parsed, workingDecimal(value), 16, 'D');
+  return pictureOf(parsed, workingDecimal(value), workingDigits, 'D');
 }
 std::string pictureText(std::string_view picture, const Decimal& value) {
-  return pictureOf(parsePicture(picture), value, 16, 'D');
+  return pictureOf(parsePicture(picture), value, workingDigits, 'D');
 }
 
 }  // namespace korvela

@@ -5,6 +5,7 @@
 
 #include "console/console_state.h"
 #include "console/failure.h"
+#include "console/file_access.h"
 #include "console/files.h"
 #include "console/keyboard.h"
 
@@ -105,6 +106,9 @@ void checkPage(int page) {
 }  // namespace
 
 void attachTerminal(Terminal& terminal) {
+  // From the first screen on, not only from the first file: a signal that a file-size limit
+  // sends at any time must not end the program with the terminal still raw.
+  file_access::ignoreFileSizeSignal();
   state().terminal = &terminal;
 }
 void detachTerminal() {

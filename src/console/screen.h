@@ -15,7 +15,8 @@ struct ColourScheme {
 };
 extern ColourScheme colourScheme;
 
-// The terminal the console draws on and reads from; the program attaches one before anything.
+// The terminal the console draws on and reads from; the program attaches one before anything,
+// and from then on a file-size limit's signal is ignored.
 void attachTerminal(Terminal& terminal);
 void detachTerminal();
 // Back to the state of a program start (tests run many programs in one process).

@@ -87,23 +87,12 @@ void drawInputBox(int frameBackground, int frameForeground, int promptBackground
 
 }  // namespace
 
-void InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
+bool InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
               int width, int shadowOffset, std::string_view prompt, std::string& answer,
               const LineRules& rules) {
   drawInputBox(frameBackground, frameForeground, promptBackground, top, left, width, shadowOffset,
                prompt);
-  answer = readLine(rules);
-}
-
-bool InputBoxOrEscape(int frameBackground, int frameForeground, int promptBackground, int top,
-                      int left, int width, int shadowOffset, std::string_view prompt,
-                      std::string& answer, const LineRules& rules) {
-  drawInputBox(frameBackground, frameForeground, promptBackground, top, left, width, shadowOffset,
-               prompt);
-  auto line = readLineOrEscape(rules);
-  if (!line) return false;
-  answer = std::move(*line);
-  return true;
+  return readLine(answer, rules);
 }
 
 void MessageBox() {

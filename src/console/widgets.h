@@ -23,14 +23,11 @@ enum class StatusLineKind { result, input, help };
 void drawFrameShape(int top, int left, int width, int height);
 // The double frame of windowGeometry in the colour scheme's window colours.
 void drawFrame();
-// A framed one-line prompt with a shadow; `answer` gets the line typed, under `rules`.
-void InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
+// A framed one-line prompt with a shadow; `answer` gets the line typed, under `rules`. False
+// when Esc left it (where the rules let it): `answer` is left as it was then.
+bool InputBox(int frameBackground, int frameForeground, int promptBackground, int top, int left,
               int width, int shadowOffset, std::string_view prompt, std::string& answer,
               const LineRules& rules = {});
-// The same box, but Esc leaves it at once: false then, and `answer` is left as it was.
-bool InputBoxOrEscape(int frameBackground, int frameForeground, int promptBackground, int top,
-                      int left, int width, int shadowOffset, std::string_view prompt,
-                      std::string& answer, const LineRules& rules = {});
 // Four tones and the fixed warning box on rows 11-15; the caller writes its two lines.
 void MessageBox();
 void showWrongInput();

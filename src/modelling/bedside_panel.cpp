@@ -38,11 +38,8 @@ bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::
     bindLineInputKeys();
     std::string answer;
     // The answer stays inside the box: up to its right frame, and no blanks for Tab.
-    const LineRules rules{static_cast<std::size_t>(width) - 3 - prompt.size(), false};
-    if (!escapeLeaves)
-      InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer, rules);
-    else if (!InputBoxOrEscape(7, 5, 3, 8, 20, width, 3, prompt, answer, rules))
-      return false;
+    const LineRules rules{static_cast<std::size_t>(width) - 3 - prompt.size(), false, escapeLeaves};
+    if (!InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer, rules)) return false;
     if (answer.size() == 1 && openAccessory(answer.front(), bedsideHelp)) continue;
     // F10 leaves, even after something typed: only the key gives its marker.
     if (answer.find(markerF10) != std::string::npos) return false;

@@ -5,6 +5,7 @@
 
 #include "console/decimal.h"
 #include "console/failure.h"
+#include "console/picture.h"
 
 namespace korvela {
 
@@ -110,14 +111,13 @@ Decimal decimalOf(Rational value, int decimals) {
 }  // namespace
 
 std::string pictureText(std::string_view picture, Rational value) {
-  const auto point = std::min(picture.find('.'), picture.size());
-  const int whole = static_cast<int>(point);
-  const int decimals = point == picture.size() ? 0 : static_cast<int>(picture.size() - point - 1);
-  Decimal d = decimalOf(value, decimals);
+  const Picture parsed = parsePicture(picture);
+  Decimal d = decimalOf(value, parsed.decimals);
   // Exact, so the picture's own rounding finds nothing to do; a value far wider than the picture
-  // is shown by its 16 leading digits instead, as a double's would be.
+  // is shown by its leading working digits instead, as a double's would be.
   const int wholeDigits = static_cast<int>(d.digits.size()) + d.exponent + (d.negative ? 1 : 0);
-  if (wholeDigits > whole + 4) d = decimalOf(value, std::max(16 - wholeDigits, 0));
+  if (wholeDigits - parsed.whole > pictureOverflowMargin)
+    d = decimalOf(value, std::max(workingDigits - wholeDigits, 0));
   return pictureText(picture, d);
 }
 

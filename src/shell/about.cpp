@@ -39,7 +39,8 @@ constexpr std::string_view helpAfterFiles =
     "               Left/Right — минута через границу; F9 — печать; F10, Esc — назад;\n"
     "               F5 — панель у постели\n"
     "  у постели    часы, мл/ч и целые капли; F4 — время начала, F6 — капель в мл,\n"
-    "               F9 — печать листа у постели; F10, Esc — назад\n"
+    "               F7 — замер, F8 — способ А/Б, F9 — печать листа у постели;\n"
+    "               F10, Esc — назад\n"
     "  везде        F1 — помощь, F2 — заставка, F3 — калькулятор\n"
     "  помощь       Up/Down, PgUp/PgDn, Home/End — по тексту; Esc, F10 — закрыть\n"
     "  калькулятор  + - * / и Enter; Esc — сброс, еще раз Esc — закрыть\n"
@@ -48,7 +49,9 @@ constexpr std::string_view helpAfterFiles =
     "\n";
 
 #ifndef _WIN32
-// What the Linux program takes from its environment, and its exit statuses.
+// Where the Linux program's installed help file is; what it takes from its environment, and its
+// exit statuses.
+constexpr std::string_view installedCopy = build::installedHelpFile;
 constexpr std::string_view helpEnd =
     "Окружение:\n"
     "  PRINTER, LPDEST  принтер для отчета (печать через lp, иначе принтер\n"
@@ -62,7 +65,8 @@ constexpr std::string_view helpEnd =
     "  2  неизвестный параметр или непригодный терминал\n";
 #else
 // The same for korvela.exe on the Windows console, which reads no environment variable.
-constexpr std::string_view windowsHelpEnd =
+constexpr std::string_view installedCopy = "копия рядом с korvela.exe";
+constexpr std::string_view helpEnd =
     "Консоль: окно не меньше 80×25; отчет печатается на принтер по умолчанию.\n"
     "\n"
     "Код завершения:\n"
@@ -136,17 +140,10 @@ std::string versionText(std::string_view programName) {
 }
 
 ProgramAbout terminalProgramAbout() {
-#ifdef _WIN32
-  const std::string installedCopy = "копия рядом с korvela.exe";
-  const std::string_view end = windowsHelpEnd;
-#else
-  const std::string installedCopy = build::installedHelpFile;
-  const std::string_view end = helpEnd;
-#endif
   return {"korvela", versionText("korvela"),
           std::string(helpBeforeOptions) + std::string(options) + std::string(helpBeforeFiles) +
-              "                " + installedCopy + "\n" + std::string(helpAfterFiles) +
-              std::string(end)};
+              "                " + std::string(installedCopy) + "\n" + std::string(helpAfterFiles) +
+              std::string(helpEnd)};
 }
 
 }  // namespace korvela

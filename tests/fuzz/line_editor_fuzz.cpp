@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   term.character(korvela::keyEnter);
 
-  const std::string line = korvela::readLine();
+  std::string line;
+  korvela::readLine(line);
   check(line.size() <= korvela::maxLineLength, "at most 255 characters");
   for (char c : line)
     check(static_cast<std::uint8_t>(c) >= 32, "no Enter or other control code", line);

@@ -1,4 +1,5 @@
-// Which help file the viewer opens: the current folder's, the installed copy, or a new empty one.
+// Which help file the viewer opens: the current folder's, the installed copy, or a new empty one;
+// and a later topic (the bedside panel's) that an older help file in the current folder lacks.
 #include "accessories/help_source.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "accessories/help_topics.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "support/temp_dir.h"
@@ -22,8 +24,16 @@ using testing::TempDir;
 constexpr int fileNumber = 2;
 constexpr int recordLength = 71;
 
-std::string record(char letter) {
-  return std::string(69, letter) + "\r\n";
+// The bedside panel's topic comes after the original ones.
+constexpr int originalRecords = bedsideHelp.firstRecord - 1;
+constexpr int bedsideRecords = bedsideHelp.lastRecord - bedsideHelp.firstRecord + 1;
+
+// `count` records of one letter.
+std::string record(char letter, int count = 1) {
+  std::string out;
+  for (int i = 0; i < count; ++i)
+    out += std::string(69, letter) + "\r\n";
+  return out;
 }
 
 // The access mode of the descriptor this process holds on `path`, -1 when it holds none.
@@ -46,8 +56,15 @@ int accessModeOfOpen(const fs::path& path) {
 class HelpSource : public ::testing::Test {
  protected:
   void SetUp() override {
+    closeAllFiles();  // whatever an earlier flow left open
     installed_ = installFolder_.path() / "kor_help.dat";
     std::ofstream(installed_, std::ios::binary) << record('I') << record('J');
+  }
+  // The installed copy with every topic; an older one here with the original topics only.
+  void olderCopyHere() {
+    std::ofstream(installed_, std::ios::binary | std::ios::trunc)
+        << record('I', originalRecords) << record('P', bedsideRecords);
+    std::ofstream("kor_help.dat", std::ios::binary) << record('O', originalRecords);
   }
   void TearDown() override { closeAllFiles(); }
 
@@ -58,12 +75,12 @@ class HelpSource : public ::testing::Test {
 
 TEST_F(HelpSource, TheCurrentFoldersFileComesFirst) {
   std::ofstream("kor_help.dat", std::ios::binary) << record('L');
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_FALSE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 1), record('L'));
 }
 
 TEST_F(HelpSource, WithoutOneTheInstalledCopyIsOnlyReadAndNothingIsCreatedHere) {
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_TRUE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 2), record('J'));
   EXPECT_EQ(accessModeOfOpen(installed_), O_RDONLY);
   EXPECT_TRUE(fs::is_empty(here_.path()));
@@ -73,7 +90,7 @@ TEST_F(HelpSource, WithoutOneTheInstalledCopyIsOnlyReadAndNothingIsCreatedHere) 
 
 TEST_F(HelpSource, WithNeitherAnEmptyFileIsCreatedHereAsBefore) {
   fs::remove(installed_);
-  openHelpFile(fileNumber, recordLength, installed_.string());
+  EXPECT_FALSE(openHelpFile(fileNumber, recordLength, installed_.string()));
   EXPECT_EQ(readRecord(fileNumber, 1), std::string(71, '\0'));
   EXPECT_TRUE(fs::exists("kor_help.dat"));
   EXPECT_EQ(fs::file_size("kor_help.dat"), 0u);
@@ -106,6 +123,31 @@ TEST_F(HelpSource, AnythingUnderTheNameHereIsNotPassedOver) {
   } catch (const Failure&) {
   }
   EXPECT_EQ(accessModeOfOpen(installed_), -1);
+}
+
+TEST_F(HelpSource, ALaterTopicComesFromTheInstalledCopy) {
+  olderCopyHere();
+  const auto topic = readHelpTopic(fileNumber, recordLength, bedsideHelp.firstRecord,
+                                   bedsideHelp.lastRecord, installed_.string());
+  ASSERT_TRUE(topic);
+  ASSERT_EQ(topic->size(), static_cast<std::size_t>(bedsideRecords));
+  EXPECT_EQ(topic->front(), record('P'));
+  EXPECT_EQ(topic->back(), record('P'));
+  closeFile(fileNumber);  // left open for the viewer
+}
+
+TEST_F(HelpSource, NeitherHasALaterTopicOrAnOriginalTopicAsItIs) {
+  olderCopyHere();
+  fs::remove(installed_);
+  EXPECT_FALSE(readHelpTopic(fileNumber, recordLength, bedsideHelp.firstRecord,
+                             bedsideHelp.lastRecord, installed_.string()));
+  closeFile(fileNumber);
+  // An original topic of a file too short for it reads as the file gives it.
+  std::ofstream("kor_help.dat", std::ios::binary | std::ios::trunc);
+  const auto topic = readHelpTopic(fileNumber, recordLength, 1, 45, installed_.string());
+  ASSERT_TRUE(topic);
+  EXPECT_EQ(topic->front(), std::string(71, '\0'));
+  closeFile(fileNumber);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "support/decoded_keys.h"
 
 namespace korvela {
 namespace {
 
 using std::chrono::milliseconds;
+using testing::decode;
+using testing::show;
 
 constexpr TerminalKey ch(int c) {
   return TerminalKey::character(static_cast<std::uint8_t>(c));
@@ -27,22 +30,6 @@ std::vector<TerminalKey> drain(KeyDecoder& d) {
   return keys;
 }
 
-// All bytes at once, then long enough for any pending Esc to be decided.
-std::vector<TerminalKey> decode(std::string_view bytes) {
-  KeyDecoder d;
-  d.feed(bytes, Nanoseconds{0});
-  d.expire(Nanoseconds{0} + std::chrono::seconds(1));
-  return drain(d);
-}
-
-std::string show(const std::vector<TerminalKey>& keys) {
-  std::string s;
-  for (auto k : keys)
-    s += k.isExtended() ? "ext " + std::to_string(k.scan) + " "
-                        : "ch " + std::to_string(k.code) + " ";
-  return s;
-}
-
 struct Case {
   std::string_view bytes;
   std::vector<TerminalKey> keys;
@@ -50,7 +37,8 @@ struct Case {
 
 void expectAll(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
-    EXPECT_EQ(show(decode(c.bytes)), show(c.keys)) << "bytes: " << testing::PrintToString(c.bytes);
+    EXPECT_EQ(show(decode(c.bytes)), show(c.keys))
+        << "bytes: " << ::testing::PrintToString(c.bytes);
   }
 }
 
@@ -383,7 +371,7 @@ TEST(KeyDecoder, TheLateRestOfADecidedSequenceIsDropped) {
     d.expire(t0 + c.pause + std::chrono::seconds(5));
     EXPECT_FALSE(d.deadline());
     EXPECT_EQ(show(drain(d)), show(c.keys))
-        << testing::PrintToString(c.first) << " then " << testing::PrintToString(c.rest);
+        << ::testing::PrintToString(c.first) << " then " << ::testing::PrintToString(c.rest);
   }
 
   KeyDecoder d;  // a rest too long for any sequence is typed

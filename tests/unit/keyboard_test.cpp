@@ -60,7 +60,9 @@ TEST_F(Keyboard, ABindingIsDeliveredAcrossReadsOfEveryKind) {
   waitKey();
   EXPECT_EQ(lastKey, "c");
   EXPECT_EQ(pollKeys(3), 1);  // takes the "d"
-  EXPECT_EQ(readLine(), "ef");
+  std::string line;
+  EXPECT_TRUE(readLine(line));
+  EXPECT_EQ(line, "ef");
   EXPECT_EQ(readKeyNow(), "g");
   EXPECT_EQ(term.keysTaken(), 1u);
   EXPECT_EQ(readKeyNow(), "z");

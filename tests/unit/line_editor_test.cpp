@@ -49,7 +49,9 @@ class LineEditor : public ConsoleTest {
   std::string run(const Script& keys) {
     for (auto k : keys)
       term.press(k);
-    return readLine();
+    std::string line;
+    EXPECT_TRUE(readLine(line));
+    return line;
   }
 };
 
@@ -131,7 +133,9 @@ TEST_F(LineEditor, KeyScripts) {
     resetConsole();
     for (auto k : c.keys)
       script.press(k);
-    EXPECT_EQ(readLine(), c.line);
+    std::string line;
+    EXPECT_TRUE(readLine(line));
+    EXPECT_EQ(line, c.line);
     EXPECT_EQ(script.bells(), c.bells);
     EXPECT_EQ(script.keysLeft(), 0u);
   }
@@ -223,7 +227,18 @@ TEST_F(LineEditorScrolling, ALineOnRow25ContinuesOnRow24AndEditingDoesNotScrollA
   EXPECT_EQ(cursorPosition(), at(24, 1));
 }
 
+TEST_F(LineEditor, WhereTheRulesSaySoEscLeavesAndKeepsTheLineThatWasGiven) {
+  for (auto k : text("abc") + esc)
+    term.press(k);
+  std::string line = "kept";
+  EXPECT_FALSE(readLine(line, {.escapeLeaves = true}));
+  EXPECT_EQ(line, "kept");
+  EXPECT_EQ(cursorPosition().column, 1);  // a new line even so
+  EXPECT_EQ(term.keysLeft(), 0u);
+}
+
 TEST_F(LineEditor, DeletingRedrawsTheRestAndBlanksTheVacatedCells) {
+  std::string line;
   moveCursor(2, 1);
   writeText(std::string(20, '.'));
   moveCursor(2, 1);
@@ -231,7 +246,7 @@ TEST_F(LineEditor, DeletingRedrawsTheRestAndBlanksTheVacatedCells) {
   // Stop before Enter to see the screen while the line is still being edited.
   for (auto k : text("abcdef") + key(scan::home) + key(scan::del, 2))
     term.press(k);
-  EXPECT_THROW(readLine(), ScriptExhausted);
+  EXPECT_THROW(readLine(line), ScriptExhausted);
   EXPECT_EQ(rowText(2, 1, 8), "cdef  ..");
   EXPECT_EQ(testing::attributeAt(2, 5), 0x02);
 
@@ -240,7 +255,7 @@ TEST_F(LineEditor, DeletingRedrawsTheRestAndBlanksTheVacatedCells) {
   for (auto k : text("ABCDEFGHIJ") + esc)
     term.press(k);
   moveCursor(3, 75);
-  EXPECT_THROW(readLine(), ScriptExhausted);
+  EXPECT_THROW(readLine(line), ScriptExhausted);
   EXPECT_EQ(rowText(3, 70), "....." + blanks(6));
   EXPECT_EQ(rowText(4, 1, 5), blanks(4) + ".");
 }
@@ -280,9 +295,10 @@ TEST_F(LineEditor, CursorIsShownInItsEditingShapeAndHiddenAfterwards) {
 }
 
 TEST_F(LineEditor, CursorIsHiddenAgainWhenTheEditorIsLeftByAnException) {
+  std::string line;
   setCursorVisible(false);
   term.type("ab");
-  EXPECT_THROW(readLine(), ScriptExhausted);
+  EXPECT_THROW(readLine(line), ScriptExhausted);
   presentScreen();
   EXPECT_FALSE(term.lastShown()->cursor.visible);
 }
