@@ -27,7 +27,7 @@ help=$(cat "$work/out")
 iconv -f UTF-8 -t UTF-8 "$work/out" >/dev/null || fail "--help is not UTF-8"
 [[ "$(wc -L <"$work/out")" -le 80 ]] || fail "--help has lines over 80 columns"
 for text in "Использование: korvela" kor_help.dat kor_prn_.tmp kor_bed_.tmp 'kor-!!!!.err' PRINTER LPDEST TERM \
-  F1 F2 F3 F4 F5 F6 F9 F10 Esc "Код завершения" "сверяйте их с назначением" /share/korvela/kor_help.dat; do
+  F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 Esc "Код завершения" "сверяйте их с назначением" /share/korvela/kor_help.dat; do
   [[ "$help" == *"$text"* ]] || fail "--help does not mention $text"
 done
 for s in 0 1 2; do
