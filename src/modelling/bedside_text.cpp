@@ -1,7 +1,5 @@
 #include "modelling/bedside_text.h"
 
-#include <algorithm>
-
 #include "console/picture.h"
 #include "console/strings.h"
 #include "platform/cp866.h"
@@ -13,10 +11,6 @@ namespace {
 std::string twoDigits(int n) {
   return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
-
-std::string withoutLeadingBlanks(const std::string& text) {
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
 }  // namespace
 
 std::string digits(long long n) {
@@ -24,11 +18,11 @@ std::string digits(long long n) {
 }
 
 std::string figureText(std::string_view picture, double value) {
-  return withoutLeadingBlanks(pictureText(picture, value));
+  return std::string(trimmed(pictureText(picture, value)));
 }
 
 std::string figureText(std::string_view picture, Rational value) {
-  return withoutLeadingBlanks(pictureText(picture, value));
+  return std::string(trimmed(pictureText(picture, value)));
 }
 
 std::string figureOrDashes(std::string_view picture, std::optional<Rational> value) {

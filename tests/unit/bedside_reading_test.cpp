@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/strings.h"
 #include "modelling/bedside_reading_text.h"
 #include "modelling/bedside_text.h"
 #include "platform/cp866.h"
@@ -465,9 +466,6 @@ TEST(BedsideReading, WayAsSentenceDashesWhereTheRowsDo) {
       {at(1, 59, 1), 300, 600, "150", "0.1"}, {at(1, 59, 1), 400, 800, "200", "--"},
       {at(1, 59, 1), 600, 1200, "300", "--"},
   };
-  const auto trimmedText = [](const std::string& text) {
-    return text.substr(text.find_first_not_of(' '));
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.drops);
     const auto f = readingFigures(p, {c.minute, 1, c.tenthsLeft});
@@ -477,8 +475,8 @@ TEST(BedsideReading, WayAsSentenceDashesWhereTheRowsDo) {
               std::string::npos)
         << cp866ToUtf8(wayAText(f, ReadingWay::finishOnTime));
     const auto row = dripAsTheWayHasIt(p.drips[0], 1, f, ReadingWay::finishOnTime);
-    EXPECT_EQ(trimmedText(dropsPer15SecondsText(row)), c.per15);
-    EXPECT_EQ(trimmedText(secondsPerDropText(row)), c.seconds);
+    EXPECT_EQ(trimmed(dropsPer15SecondsText(row)), c.per15);
+    EXPECT_EQ(trimmed(secondsPerDropText(row)), c.seconds);
   }
 }
 
