@@ -65,16 +65,17 @@ void onTerminate() {
 }  // namespace
 
 void arm(const SavedConsole& s) {
+  // Installed once: a second time would make onTerminate its own previous handler.
   static bool initialised = false;
   if (!initialised) {
     InitializeCriticalSection(&drawing);
+    SetConsoleCtrlHandler(onControl, TRUE);
+    SetUnhandledExceptionFilter(onUnhandledException);
+    previousTerminate = std::set_terminate(onTerminate);
     initialised = true;
   }
   saved = s;
   InterlockedExchange(&givenBack, 0);
-  SetConsoleCtrlHandler(onControl, TRUE);
-  SetUnhandledExceptionFilter(onUnhandledException);
-  previousTerminate = std::set_terminate(onTerminate);
 }
 
 void giveBack() {

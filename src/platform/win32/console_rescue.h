@@ -16,7 +16,8 @@ struct SavedConsole {
   CONSOLE_CURSOR_INFO cursor{};
 };
 
-// Installs the handlers with what they put back; call once, before the console is changed.
+// Installs the handlers (once) and gives them what they put back; call before the console is
+// changed.
 void arm(const SavedConsole& saved);
 // Puts the console back once, whichever way comes first; safe from any thread.
 void giveBack();
