@@ -82,8 +82,6 @@ void giveBack() {
   if (InterlockedExchange(&givenBack, 1) != 0) return;
   SetConsoleActiveScreenBuffer(saved.userBuffer);
   SetConsoleMode(saved.input, saved.inputMode);
-  SetConsoleCP(saved.inputCodePage);
-  SetConsoleOutputCP(saved.outputCodePage);
   SetConsoleCursorInfo(saved.userBuffer, &saved.cursor);
 }
 

@@ -11,8 +11,6 @@ struct SavedConsole {
   HANDLE input = INVALID_HANDLE_VALUE;
   HANDLE userBuffer = INVALID_HANDLE_VALUE;  // the screen buffer that was active
   DWORD inputMode = 0;
-  UINT inputCodePage = 0;
-  UINT outputCodePage = 0;
   CONSOLE_CURSOR_INFO cursor{};
 };
 

@@ -255,8 +255,6 @@ std::unique_ptr<ConsoleTerminal> ConsoleTerminal::open() {
                   nullptr, OPEN_EXISTING, 0, nullptr);
   if (saved.userBuffer == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("нет консоли для вывода");
   GetConsoleCursorInfo(saved.userBuffer, &saved.cursor);
-  saved.inputCodePage = GetConsoleCP();
-  saved.outputCodePage = GetConsoleOutputCP();
   const HANDLE buffer =
       CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
