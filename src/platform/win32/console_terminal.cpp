@@ -52,7 +52,7 @@ class Win32Console final : public ConsoleTerminal {
 
  private:
   void paint();
-  void showNotice();
+  void showNotice(const CONSOLE_SCREEN_BUFFER_INFO& info, int columns, int rows);
   void writeRow(int row);
   void showCursor();
   // Takes what the console has for the program, without waiting.
@@ -92,15 +92,11 @@ void Win32Console::checkSize() {
   shownCursor_.reset();
   if (small) {
     keys_.clear();
-    showNotice();
+    showNotice(info, columns, rows);
   }
 }
 
-void Win32Console::showNotice() {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(buffer_, &info)) return;
-  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
-  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+void Win32Console::showNotice(const CONSOLE_SCREEN_BUFFER_INFO& info, int columns, int rows) {
   DWORD written = 0;
   const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
   FillConsoleOutputCharacterW(buffer_, L' ', cells, {0, 0}, &written);
