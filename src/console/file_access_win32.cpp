@@ -9,7 +9,7 @@
 
 #include "console/failure.h"
 #include "console/file_access.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela::file_access {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/print_spooler.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela {
 

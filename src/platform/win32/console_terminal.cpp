@@ -13,6 +13,7 @@
 
 #include "platform/display_cells.h"
 #include "platform/size_notice.h"
+#include "platform/wide_text_win32.h"
 #include "platform/win32/console_keys.h"
 #include "platform/win32/console_rescue.h"
 #include "platform/win32/wave_tones.h"
@@ -277,14 +278,11 @@ void sayOnStandardError(const std::string& utf8) {
   const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode = 0;
   if (err != INVALID_HANDLE_VALUE && err != nullptr && GetConsoleMode(err, &mode)) {
-    const std::string line = utf8 + "\r\n";
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), wide.data(), n);
-    DWORD written = 0;
-    WriteConsoleW(err, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    return;
+    if (const auto wide = wideFromUtf8(utf8 + "\r\n")) {
+      DWORD written = 0;
+      WriteConsoleW(err, wide->data(), static_cast<DWORD>(wide->size()), &written, nullptr);
+      return;
+    }
   }
   std::fprintf(stderr, "%s\n", utf8.c_str());
 }
