@@ -50,6 +50,7 @@ gtest_discover_tests(korvela_tests TEST_PREFIX win32. DISCOVERY_TIMEOUT 120
 
 # The reader of the console's cells, for the attribute bytes the end-to-end tests check.
 add_executable(console_cells ${T}/win32/console_cells.cpp)
+target_link_libraries(console_cells PRIVATE korvela_platform)
 target_link_options(console_cells PRIVATE -municode)
 
 # End to end: korvela.exe under Wine in tmux, every test with the prefix of the run.

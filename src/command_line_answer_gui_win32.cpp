@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "command_line_answer.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela {
 

@@ -9,7 +9,7 @@
 
 #include "console/failure.h"
 #include "console/file_access.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela::file_access {
 
@@ -145,14 +145,7 @@ int openRegular(const std::string& path, int flags) {
 }
 
 int openFailureNumber(const std::string& path, int osError) {
-  const auto wide = wideFromUtf8(path);
-  if (wide && isDeviceName(*wide)) return error::pathFileAccessError;
-  if (wide) {
-    const DWORD there = GetFileAttributesW(wide->c_str());
-    if (there != INVALID_FILE_ATTRIBUTES &&
-        (there & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-      return error::pathFileAccessError;
-  }
+  if (holdsNonFile(path)) return error::pathFileAccessError;
   return failureNumberOfCreatingOpen(osError);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/print_spooler.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela {
 
@@ -87,7 +87,7 @@ bool printLines(PrinterContext& printer, const std::wstring& title,
   if (StartDocW(dc, &job) <= 0) return false;
   bool fine = true;
   std::size_t i = 0;
-  while (fine && (i < lines.size() || i == 0)) {
+  do {  // one page at least, an empty one for an empty document
     fine = StartPage(dc) > 0;
     for (int row = 0; fine && row < perPage && i < lines.size(); ++row, ++i) {
       const auto& text = lines[i];
@@ -96,8 +96,7 @@ bool printLines(PrinterContext& printer, const std::wstring& title,
                         static_cast<int>(text.size()));
     }
     fine = EndPage(dc) > 0 && fine;
-    if (lines.empty()) break;
-  }
+  } while (fine && i < lines.size());
   if (!fine) {
     AbortDoc(dc);
     return false;

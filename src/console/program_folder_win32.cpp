@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "console/program_folder.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela {
 

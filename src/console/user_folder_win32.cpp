@@ -3,7 +3,7 @@
 #include <shlobj.h>
 
 #include "console/user_folder.h"
-#include "console/wide_text_win32.h"
+#include "platform/wide_text_win32.h"
 
 namespace korvela {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/keys.h"
 #include "platform/terminal.h"
@@ -73,6 +74,36 @@ constexpr TerminalKey editingKey(EditingKey k, KeyModifiers m) {
   if (m.alt) return TerminalKey::extended(165);
   return m.shift && !m.ctrl ? TerminalKey::extended(scan::shiftTab)
                             : TerminalKey::character(keyTab);
+}
+
+// Alt with a character key gives the key's make code as its scan code (the digit row's are
+// moved up to 120-131): the key's place, whatever the layout.
+constexpr std::optional<std::uint8_t> altScanOfMakeCode(std::uint8_t s) {
+  if ((s >= 16 && s <= 27) || (s >= 30 && s <= 41) || (s >= 43 && s <= 53)) return s;
+  if (s >= 2 && s <= 13) return static_cast<std::uint8_t>(s - 2 + scan::alt1);
+  return std::nullopt;
+}
+
+// Ctrl with a character key other than a letter, by the key's make code: the control code a
+// terminal sends for it.
+constexpr std::optional<TerminalKey> controlOfMakeCode(std::uint8_t s) {
+  switch (s) {
+    case 57:                            // Space
+    case 3:                             // 2
+      return TerminalKey::extended(3);  // Ctrl+@, the NUL character
+    case 26:                            // [
+      return TerminalKey::character(27);
+    case 43:  // backslash
+      return TerminalKey::character(28);
+    case 27:  // ]
+      return TerminalKey::character(29);
+    case 7:  // 6
+      return TerminalKey::character(30);
+    case 12:  // -
+      return TerminalKey::character(31);
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace korvela

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wide_text_win32.h"
+
 namespace {
 
 DWORD processNamed(std::wstring_view name) {
@@ -24,13 +26,6 @@ DWORD processNamed(std::wstring_view name) {
   }
   CloseHandle(all);
   return found;
-}
-
-std::string utf8(const wchar_t* text, int length) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
-  return out;
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ int wmain(int argc, wchar_t** argv) {
       line[c] = cells[row * 80 + c].Char.UnicodeChar;
       std::snprintf(attributes + 2 * c, 3, "%02x", cells[row * 80 + c].Attributes & 0xFF);
     }
-    text += utf8(line, 80) + "\t" + attributes + "\n";
+    text += korvela::utf8FromWide({line, 80}) + "\t" + attributes + "\n";
   }
   DWORD written = 0;
   WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);

@@ -26,13 +26,9 @@ std::optional<int> functionNumber(std::uint16_t scanCode) {
   return std::nullopt;
 }
 
-// Alt with a character key gives the key's make code as its scan code (the digit row's are
-// moved up to 120-131): the key's place, whatever the layout.
-std::optional<std::uint8_t> altScanOfPlace(std::uint16_t s) {
-  if ((s >= 16 && s <= 27) || (s >= 30 && s <= 41) || (s >= 43 && s <= 53))
-    return static_cast<std::uint8_t>(s);
-  if (s >= 2 && s <= 13) return static_cast<std::uint8_t>(s - 2 + scan::alt1);
-  return std::nullopt;
+// The scan code as a make code; 0, which is no key's, for one that cannot be.
+std::uint8_t makeCodeOf(std::uint16_t scanCode) {
+  return scanCode <= 0xFF ? static_cast<std::uint8_t>(scanCode) : 0;
 }
 
 // Ctrl with a character key: the control code a terminal sends for it; the letter by the
@@ -40,23 +36,7 @@ std::optional<std::uint8_t> altScanOfPlace(std::uint16_t s) {
 std::optional<TerminalKey> controlKey(const ConsoleKeyPress& p) {
   if (p.virtualKey >= 'A' && p.virtualKey <= 'Z')
     return TerminalKey::character(static_cast<std::uint8_t>(p.virtualKey - 'A' + 1));
-  switch (p.scanCode) {
-    case 57:                            // Space
-    case 3:                             // 2
-      return TerminalKey::extended(3);  // Ctrl+@, the NUL character
-    case 26:
-      return TerminalKey::character(27);
-    case 43:
-      return TerminalKey::character(28);
-    case 27:
-      return TerminalKey::character(29);
-    case 7:  // 6
-      return TerminalKey::character(30);
-    case 12:  // -
-      return TerminalKey::character(31);
-    default:
-      return std::nullopt;
-  }
+  return controlOfMakeCode(makeCodeOf(p.scanCode));
 }
 
 }  // namespace
@@ -88,7 +68,7 @@ std::optional<TerminalKey> keyFromConsolePress(const ConsoleKeyPress& p) {
   if (altGr && !leftAlt) return characterKey(p.character);
   if (leftAlt) {
     if (p.scanCode == 57) return TerminalKey::character(' ');
-    if (const auto s = altScanOfPlace(p.scanCode)) return TerminalKey::extended(*s);
+    if (const auto s = altScanOfMakeCode(makeCodeOf(p.scanCode))) return TerminalKey::extended(*s);
     return std::nullopt;
   }
   if (ctrl) return controlKey(p);

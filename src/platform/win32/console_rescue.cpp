@@ -65,24 +65,23 @@ void onTerminate() {
 }  // namespace
 
 void arm(const SavedConsole& s) {
+  // Installed once: a second time would make onTerminate its own previous handler.
   static bool initialised = false;
   if (!initialised) {
     InitializeCriticalSection(&drawing);
+    SetConsoleCtrlHandler(onControl, TRUE);
+    SetUnhandledExceptionFilter(onUnhandledException);
+    previousTerminate = std::set_terminate(onTerminate);
     initialised = true;
   }
   saved = s;
   InterlockedExchange(&givenBack, 0);
-  SetConsoleCtrlHandler(onControl, TRUE);
-  SetUnhandledExceptionFilter(onUnhandledException);
-  previousTerminate = std::set_terminate(onTerminate);
 }
 
 void giveBack() {
   if (InterlockedExchange(&givenBack, 1) != 0) return;
   SetConsoleActiveScreenBuffer(saved.userBuffer);
   SetConsoleMode(saved.input, saved.inputMode);
-  SetConsoleCP(saved.inputCodePage);
-  SetConsoleOutputCP(saved.outputCodePage);
   SetConsoleCursorInfo(saved.userBuffer, &saved.cursor);
 }
 

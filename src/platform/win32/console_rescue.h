@@ -11,12 +11,11 @@ struct SavedConsole {
   HANDLE input = INVALID_HANDLE_VALUE;
   HANDLE userBuffer = INVALID_HANDLE_VALUE;  // the screen buffer that was active
   DWORD inputMode = 0;
-  UINT inputCodePage = 0;
-  UINT outputCodePage = 0;
   CONSOLE_CURSOR_INFO cursor{};
 };
 
-// Installs the handlers with what they put back; call once, before the console is changed.
+// Installs the handlers (once) and gives them what they put back; call before the console is
+// changed.
 void arm(const SavedConsole& saved);
 // Puts the console back once, whichever way comes first; safe from any thread.
 void giveBack();

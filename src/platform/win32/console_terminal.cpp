@@ -13,6 +13,7 @@
 
 #include "platform/display_cells.h"
 #include "platform/size_notice.h"
+#include "platform/wide_text_win32.h"
 #include "platform/win32/console_keys.h"
 #include "platform/win32/console_rescue.h"
 #include "platform/win32/wave_tones.h"
@@ -52,7 +53,7 @@ class Win32Console final : public ConsoleTerminal {
 
  private:
   void paint();
-  void showNotice();
+  void showNotice(const CONSOLE_SCREEN_BUFFER_INFO& info, int columns, int rows);
   void writeRow(int row);
   void showCursor();
   // Takes what the console has for the program, without waiting.
@@ -92,15 +93,11 @@ void Win32Console::checkSize() {
   shownCursor_.reset();
   if (small) {
     keys_.clear();
-    showNotice();
+    showNotice(info, columns, rows);
   }
 }
 
-void Win32Console::showNotice() {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(buffer_, &info)) return;
-  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
-  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+void Win32Console::showNotice(const CONSOLE_SCREEN_BUFFER_INFO& info, int columns, int rows) {
   DWORD written = 0;
   const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
   FillConsoleOutputCharacterW(buffer_, L' ', cells, {0, 0}, &written);
@@ -255,8 +252,6 @@ std::unique_ptr<ConsoleTerminal> ConsoleTerminal::open() {
                   nullptr, OPEN_EXISTING, 0, nullptr);
   if (saved.userBuffer == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("нет консоли для вывода");
   GetConsoleCursorInfo(saved.userBuffer, &saved.cursor);
-  saved.inputCodePage = GetConsoleCP();
-  saved.outputCodePage = GetConsoleOutputCP();
   const HANDLE buffer =
       CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
@@ -283,14 +278,11 @@ void sayOnStandardError(const std::string& utf8) {
   const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode = 0;
   if (err != INVALID_HANDLE_VALUE && err != nullptr && GetConsoleMode(err, &mode)) {
-    const std::string line = utf8 + "\r\n";
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), wide.data(), n);
-    DWORD written = 0;
-    WriteConsoleW(err, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    return;
+    if (const auto wide = wideFromUtf8(utf8 + "\r\n")) {
+      DWORD written = 0;
+      WriteConsoleW(err, wide->data(), static_cast<DWORD>(wide->size()), &written, nullptr);
+      return;
+    }
   }
   std::fprintf(stderr, "%s\n", utf8.c_str());
 }

@@ -20,7 +20,7 @@ class ConsoleTerminal : public Terminal {
  public:
   // Takes the console on; throws ConsoleUnavailable, touching nothing, when it cannot.
   static std::unique_ptr<ConsoleTerminal> open();
-  // Gives the console back: the user's screen buffer, input mode, code pages and cursor.
+  // Gives the console back: the user's screen buffer, input mode and cursor.
   virtual void restore() = 0;
 };
 

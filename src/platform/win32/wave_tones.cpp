@@ -1,7 +1,5 @@
 #include "platform/win32/wave_tones.h"
 
-#include <algorithm>
-
 namespace korvela {
 
 bool WaveTones::open() {
@@ -24,15 +22,6 @@ bool WaveTones::open() {
   return true;
 }
 
-std::int64_t WaveTones::played() {
-  MMTIME position{};
-  position.wType = TIME_SAMPLES;
-  if (waveOutGetPosition(device_, &position, sizeof position) != MMSYSERR_NOERROR ||
-      position.wType != TIME_SAMPLES)
-    return written_;
-  return std::min<std::int64_t>(position.u.sample, written_);
-}
-
 void WaveTones::releaseDone() {
   for (auto i = blocks_.begin(); i != blocks_.end();) {
     if (i->header.dwFlags & WHDR_DONE) {
@@ -47,9 +36,9 @@ void WaveTones::releaseDone() {
 void WaveTones::start(int frequency, Nanoseconds duration) {
   if (duration <= Nanoseconds{0} || !open()) return;
   releaseDone();
-  // A device that has played all it had starts the next tone from where it stands.
-  const std::int64_t now = played();
-  timeline_.add(frequency, toneSamples(duration), now);
+  // The device holds no sample past what was written: a device that has played all it had
+  // starts the next tone from where it stands.
+  timeline_.add(frequency, toneSamples(duration), written_);
   const std::int64_t from = written_;
   const std::int64_t to = timeline_.end();
   if (to <= from) return;
@@ -58,8 +47,12 @@ void WaveTones::start(int frequency, Nanoseconds duration) {
   timeline_.render(block.samples, from);
   block.header.lpData = reinterpret_cast<LPSTR>(block.samples.data());
   block.header.dwBufferLength = static_cast<DWORD>(block.samples.size() * sizeof(std::int16_t));
-  if (waveOutPrepareHeader(device_, &block.header, sizeof block.header) != MMSYSERR_NOERROR ||
-      waveOutWrite(device_, &block.header, sizeof block.header) != MMSYSERR_NOERROR) {
+  if (waveOutPrepareHeader(device_, &block.header, sizeof block.header) != MMSYSERR_NOERROR) {
+    blocks_.pop_back();
+    return;
+  }
+  if (waveOutWrite(device_, &block.header, sizeof block.header) != MMSYSERR_NOERROR) {
+    waveOutUnprepareHeader(device_, &block.header, sizeof block.header);
     blocks_.pop_back();
     return;
   }

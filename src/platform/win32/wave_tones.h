@@ -32,7 +32,6 @@ class WaveTones {
     std::vector<std::int16_t> samples;
   };
   bool open();
-  std::int64_t played();
   void releaseDone();
 
   bool usable_ = true;

@@ -5,10 +5,8 @@
 
 namespace korvela {
 
-// SDL's list of drivers to try, comma-separated; empty when there is no display at all.
+// SDL's list of drivers to try, comma-separated; throws WindowUnavailable, saying so, when there
+// is no display at all.
 std::string videoDrivers();
-
-// What the user is told when there is no display at all.
-extern const char* const noDisplayNotice;
 
 }  // namespace korvela

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "platform/window/video_drivers.h"
+#include "platform/window/window_terminal.h"
 
 namespace korvela {
 
@@ -20,9 +21,9 @@ std::string videoDrivers() {
   std::string drivers;
   if (hasDisplay("DISPLAY")) drivers = "x11";
   if (hasDisplay("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (drivers.empty())
+    throw WindowUnavailable("нет дисплея для окна (не заданы DISPLAY и WAYLAND_DISPLAY)");
   return drivers;
 }
-
-const char* const noDisplayNotice = "нет дисплея для окна (не заданы DISPLAY и WAYLAND_DISPLAY)";
 
 }  // namespace korvela

@@ -7,6 +7,4 @@ std::string videoDrivers() {
   return "windows";
 }
 
-const char* const noDisplayNotice = "нет рабочего стола для окна";
-
 }  // namespace korvela

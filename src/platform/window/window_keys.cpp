@@ -71,41 +71,35 @@ std::optional<int> functionNumber(SDL_Scancode s) {
   return std::nullopt;
 }
 
-// The PC scan code an Alt combination of a character key gives: the key's place on the
-// keyboard, whatever the layout.
-std::optional<std::uint8_t> altScanOfPlace(SDL_Scancode s) {
-  // Rows of the main block, left to right, by their first PC scan code.
-  constexpr SDL_Scancode top[] = {
-      SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_E,           SDL_SCANCODE_R,
-      SDL_SCANCODE_T, SDL_SCANCODE_Y, SDL_SCANCODE_U,           SDL_SCANCODE_I,
-      SDL_SCANCODE_O, SDL_SCANCODE_P, SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET};
-  constexpr SDL_Scancode middle[] = {
-      SDL_SCANCODE_A, SDL_SCANCODE_S,         SDL_SCANCODE_D,          SDL_SCANCODE_F,
-      SDL_SCANCODE_G, SDL_SCANCODE_H,         SDL_SCANCODE_J,          SDL_SCANCODE_K,
-      SDL_SCANCODE_L, SDL_SCANCODE_SEMICOLON, SDL_SCANCODE_APOSTROPHE, SDL_SCANCODE_GRAVE};
-  constexpr SDL_Scancode bottom[] = {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_Z,    SDL_SCANCODE_X,
-                                     SDL_SCANCODE_C,         SDL_SCANCODE_V,    SDL_SCANCODE_B,
-                                     SDL_SCANCODE_N,         SDL_SCANCODE_M,    SDL_SCANCODE_COMMA,
-                                     SDL_SCANCODE_PERIOD,    SDL_SCANCODE_SLASH};
-  constexpr SDL_Scancode digits[] = {SDL_SCANCODE_1, SDL_SCANCODE_2,     SDL_SCANCODE_3,
-                                     SDL_SCANCODE_4, SDL_SCANCODE_5,     SDL_SCANCODE_6,
-                                     SDL_SCANCODE_7, SDL_SCANCODE_8,     SDL_SCANCODE_9,
-                                     SDL_SCANCODE_0, SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS};
-  struct Row {
-    const SDL_Scancode* keys;
-    std::size_t count;
-    std::uint8_t first;
-  };
-  const Row rows[] = {{top, std::size(top), 16},
-                      {middle, std::size(middle), 30},
-                      {bottom, std::size(bottom), 43},
-                      {digits, std::size(digits), scan::alt1}};
-  for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.count; ++i) {
-      if (row.keys[i] == s) return static_cast<std::uint8_t>(row.first + i);
-    }
-  }
-  return std::nullopt;
+// The main block's keys by their PC make codes, from 1 (Esc) to 57 (Space): the key's place on
+// the keyboard, whatever the layout.
+constexpr SDL_Scancode byMakeCode[] = {
+    SDL_SCANCODE_ESCAPE,      SDL_SCANCODE_1,           SDL_SCANCODE_2,
+    SDL_SCANCODE_3,           SDL_SCANCODE_4,           SDL_SCANCODE_5,
+    SDL_SCANCODE_6,           SDL_SCANCODE_7,           SDL_SCANCODE_8,
+    SDL_SCANCODE_9,           SDL_SCANCODE_0,           SDL_SCANCODE_MINUS,
+    SDL_SCANCODE_EQUALS,      SDL_SCANCODE_BACKSPACE,   SDL_SCANCODE_TAB,
+    SDL_SCANCODE_Q,           SDL_SCANCODE_W,           SDL_SCANCODE_E,
+    SDL_SCANCODE_R,           SDL_SCANCODE_T,           SDL_SCANCODE_Y,
+    SDL_SCANCODE_U,           SDL_SCANCODE_I,           SDL_SCANCODE_O,
+    SDL_SCANCODE_P,           SDL_SCANCODE_LEFTBRACKET, SDL_SCANCODE_RIGHTBRACKET,
+    SDL_SCANCODE_RETURN,      SDL_SCANCODE_LCTRL,       SDL_SCANCODE_A,
+    SDL_SCANCODE_S,           SDL_SCANCODE_D,           SDL_SCANCODE_F,
+    SDL_SCANCODE_G,           SDL_SCANCODE_H,           SDL_SCANCODE_J,
+    SDL_SCANCODE_K,           SDL_SCANCODE_L,           SDL_SCANCODE_SEMICOLON,
+    SDL_SCANCODE_APOSTROPHE,  SDL_SCANCODE_GRAVE,       SDL_SCANCODE_LSHIFT,
+    SDL_SCANCODE_BACKSLASH,   SDL_SCANCODE_Z,           SDL_SCANCODE_X,
+    SDL_SCANCODE_C,           SDL_SCANCODE_V,           SDL_SCANCODE_B,
+    SDL_SCANCODE_N,           SDL_SCANCODE_M,           SDL_SCANCODE_COMMA,
+    SDL_SCANCODE_PERIOD,      SDL_SCANCODE_SLASH,       SDL_SCANCODE_RSHIFT,
+    SDL_SCANCODE_KP_MULTIPLY, SDL_SCANCODE_LALT,        SDL_SCANCODE_SPACE};
+static_assert(std::size(byMakeCode) == 57);
+
+// The key's make code; 0, which is no key's, outside the main block.
+std::uint8_t makeCodeOf(SDL_Scancode s) {
+  for (std::size_t i = 0; i < std::size(byMakeCode); ++i)
+    if (byMakeCode[i] == s) return static_cast<std::uint8_t>(i + 1);
+  return 0;
 }
 
 // Ctrl with a character key: the control code a terminal sends for it.
@@ -115,23 +109,7 @@ std::optional<TerminalKey> controlKey(SDL_Scancode s, SDL_Keycode k) {
     return TerminalKey::character(static_cast<std::uint8_t>(k - SDLK_a + 1));
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
     return TerminalKey::character(static_cast<std::uint8_t>(s - SDL_SCANCODE_A + 1));
-  switch (s) {
-    case SDL_SCANCODE_SPACE:
-    case SDL_SCANCODE_2:
-      return TerminalKey::extended(3);  // Ctrl+@, the NUL character
-    case SDL_SCANCODE_LEFTBRACKET:
-      return TerminalKey::character(27);
-    case SDL_SCANCODE_BACKSLASH:
-      return TerminalKey::character(28);
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return TerminalKey::character(29);
-    case SDL_SCANCODE_6:
-      return TerminalKey::character(30);
-    case SDL_SCANCODE_MINUS:
-      return TerminalKey::character(31);
-    default:
-      return std::nullopt;
-  }
+  return controlOfMakeCode(makeCodeOf(s));
 }
 
 }  // namespace
@@ -167,7 +145,7 @@ std::optional<TerminalKey> keyFromKeyDown(SDL_Scancode scancode, SDL_Keycode key
   // Left Alt with a character key: its Alt scan code. Right Alt is AltGr and types.
   if (modifiers & KMOD_LALT) {
     if (scancode == SDL_SCANCODE_SPACE) return TerminalKey::character(' ');
-    if (const auto s = altScanOfPlace(scancode)) return TerminalKey::extended(*s);
+    if (const auto s = altScanOfMakeCode(makeCodeOf(scancode))) return TerminalKey::extended(*s);
     return std::nullopt;
   }
   if (m.ctrl) return controlKey(scancode, keycode);

@@ -267,7 +267,6 @@ std::unique_ptr<WindowTerminal> WindowTerminal::open() {
   // The drivers are named: left to itself SDL would quietly take an offscreen one and draw
   // nowhere.
   const std::string drivers = videoDrivers();
-  if (drivers.empty()) throw WindowUnavailable(noDisplayNotice);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("нет дисплея для окна: ") + SDL_GetError());
