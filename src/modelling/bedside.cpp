@@ -49,11 +49,15 @@ long long shownTenths(Rational value) {
   return roundedUnits(value, 1);
 }
 
-ClockTime clockTimeAt(Rational minutes) {
-  const long long whole = shownMinutes(minutes);
-  const long long ofDay = whole % minutesPerDay;
-  return {static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60),
-          static_cast<int>(whole / minutesPerDay)};
+std::optional<long long> wholeNumber(std::string_view text, long long most) {
+  if (text.empty()) return std::nullopt;
+  long long n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+    if (n > most) return std::nullopt;
+  }
+  return n;
 }
 
 std::optional<int> parseClockTime(std::string_view text) {
@@ -61,26 +65,18 @@ std::optional<int> parseClockTime(std::string_view text) {
   const auto colon = text.find(':');
   if (colon == std::string_view::npos || colon < 1 || colon > 2 || text.size() != colon + 3)
     return std::nullopt;
-  int hours = 0, minutes = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == colon) continue;
-    const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    int& part = i < colon ? hours : minutes;
-    part = part * 10 + (c - '0');
-  }
-  if (hours > 23 || minutes > 59) return std::nullopt;
-  return hours * 60 + minutes;
+  const auto hours = wholeNumber(text.substr(0, colon), 23);
+  const auto minutes = wholeNumber(text.substr(colon + 1), 59);
+  if (!hours || !minutes) return std::nullopt;
+  return static_cast<int>(*hours * 60 + *minutes);
 }
 
-namespace {
-
-BedsideFigures figuresFrom(const InfusionPlan& plan, const DripSchedule& schedule, int startMinute,
-                           int factor, std::optional<StartMoment> moment) {
+BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
+                              const StartMoment& start, int factor) {
   BedsideFigures f;
   f.factor = factor;
-  f.startMinute = startMinute;
-  f.startMoment = moment;
+  f.startMoment = start;
+  const int startMinute = start.minute;
   const int count = toInteger(plan.dripCount);
   Rational elapsed;    // since the start
   ExactSum wholeRate;  // the same with every drip at its whole rate
@@ -99,31 +95,17 @@ BedsideFigures figuresFrom(const InfusionPlan& plan, const DripSchedule& schedul
     else
       allRun = false;
   }
-  f.totalMinutes = elapsed;
   // Moves only shift minutes between drips: the drips' minutes add up to the planned hours.
-  f.meanMillilitresPerHour = f.totalVolume * 60 / f.totalMinutes;
+  f.meanMillilitresPerHour = f.totalVolume * 60 / elapsed;
   f.plannedEndMinutes = startMinute + elapsed;
   if (allRun) f.wholeRateEndMinute = startMinute + wholeRate.roundHalfUp();
   return f;
 }
 
-}  // namespace
-
-BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
-                              int startMinute, int factor) {
-  return figuresFrom(plan, schedule, startMinute, factor, std::nullopt);
-}
-
-BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
-                              const StartMoment& start, int factor) {
-  return figuresFrom(plan, schedule, start.minute, factor, start);
-}
-
 ClockTime BedsideFigures::clockAt(Rational minutes) const {
-  if (!startMoment) return clockTimeAt(minutes);
-  const std::int64_t moment = startMoment->moment + (shownMinutes(minutes) - startMinute) * 60;
+  const std::int64_t moment = startMoment.moment + (shownMinutes(minutes) - startMinute()) * 60;
   const LocalTime local = localTimeAt(moment);
-  return {local.hour, local.minute, daysBetween(startMoment->date, local.date)};
+  return {local.hour, local.minute, daysBetween(startMoment.date, local.date)};
 }
 
 std::optional<ClockTime> BedsideFigures::wholeRateEnd() const {
@@ -158,6 +140,12 @@ std::vector<int> BedsideFigures::dripsWarned(BedsideWarning warning) const {
   return out;
 }
 
+Rational plannedLeftAt(const BedsideDrip& drip, Rational minute) {
+  if (minute <= drip.startMinutes) return drip.volume;
+  if (minute >= drip.endMinutes) return 0;
+  return drip.volume * (drip.endMinutes - minute) / drip.minutes;
+}
+
 std::vector<LevelMark> levelMarks(const BedsideFigures& figures, const BedsideDrip& drip) {
   // Every whole minute the drip runs through, for the ones the clock shows as a full hour: on
   // the day of a change of summer time an hour is skipped or comes twice.
@@ -165,7 +153,7 @@ std::vector<LevelMark> levelMarks(const BedsideFigures& figures, const BedsideDr
   for (Rational minute = floorOf(drip.startMinutes) + 1; minute < drip.endMinutes; minute += 1) {
     const ClockTime time = figures.clockAt(minute);
     if (time.minute != 0) continue;
-    marks.push_back({time, drip.volume * (drip.endMinutes - minute) / drip.minutes});
+    marks.push_back({time, plannedLeftAt(drip, minute)});
   }
   return marks;
 }

@@ -35,11 +35,11 @@ struct ClockTime {
   int day = 0;
   friend constexpr bool operator==(ClockTime, ClockTime) = default;
 };
-// `minutes` after the midnight that begins the start's day.
-ClockTime clockTimeAt(Rational minutes);
 // Whole minutes after that midnight, as the clock time shows them.
 long long shownMinutes(Rational minutes);
 
+// A whole number of digits only; nothing for anything else or for more than `most`.
+std::optional<long long> wholeNumber(std::string_view text, long long most);
 // "8:05" or "08:05" (blanks around it allowed): minutes after midnight; nothing for anything
 // else, hours beyond 23 and minutes beyond 59 included.
 std::optional<int> parseClockTime(std::string_view text);
@@ -57,9 +57,6 @@ struct BedsideDrip {
   std::optional<Rational> secondsPerDrop;
   std::optional<Rational> wholeRateMinutes;  // how long the drip really runs
   ClockTime startClock, endClock;            // as the clock shows them
-
-  ClockTime start() const { return startClock; }
-  ClockTime end() const { return endClock; }
 };
 
 // The figures of `volume` mL running in `minutes` from `start` (minutes after the midnight of the
@@ -78,23 +75,21 @@ inline constexpr std::array<BedsideWarning, 4> bedsideWarnings = {
 
 struct BedsideFigures {
   int factor = defaultDropFactor;
-  int startMinute = 0;             // of the day, 0..1439
+  // The start as a real moment: the clock times are the local zone's.
+  StartMoment startMoment;
   std::vector<BedsideDrip> drips;  // drip i at index i - 1
   Rational totalVolume;
-  Rational totalMinutes;
   Rational meanMillilitresPerHour;
   Rational plannedEndMinutes;
   // Every drip at its whole rate, in whole minutes after the start day's midnight as the clock
   // shows it; nothing when one of them does not run.
   std::optional<long long> wholeRateEndMinute;
-  // The start as a real moment, when the clock times are the local zone's; without it every day
-  // has 24 hours.
-  std::optional<StartMoment> startMoment;
 
-  // The clock at `minutes` after the midnight of the start's day: with a start moment, that
-  // moment plus the minutes elapsed since the start, as the local clock shows it.
+  int startMinute() const { return startMoment.minute; }  // of the day, 0..1439
+  // The clock at `minutes` after the midnight of the start's day: the start moment plus the
+  // minutes elapsed since the start, as the local clock shows it.
   ClockTime clockAt(Rational minutes) const;
-  ClockTime startClock() const { return clockAt(startMinute); }
+  ClockTime startClock() const { return clockAt(startMinute()); }
   ClockTime plannedEnd() const { return clockAt(plannedEndMinutes); }
   std::optional<ClockTime> wholeRateEnd() const;
   // The whole-rate end less the planned end, in whole minutes as the two clock times show them.
@@ -104,14 +99,15 @@ struct BedsideFigures {
 };
 
 BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
-                              int startMinute, int factor);
-// The same from a start moment, with the local zone's clock times.
-BedsideFigures bedsideFigures(const InfusionPlan& plan, const DripSchedule& schedule,
                               const StartMoment& start, int factor);
 bool isWarned(const BedsideDrip& drip, BedsideWarning warning);
 
 // A figure shown with one decimal, in tenths, halves up: what the warnings judge.
 long long shownTenths(Rational value);
+
+// The mL planned to be left in the drip's bottle at `minute`: all of it before its start, none
+// after its end, in between at its planned rate.
+Rational plannedLeftAt(const BedsideDrip& drip, Rational minute);
 
 // The mL left in the bottle at each full hour of the clock while a drip runs (strictly between
 // its start and its end), at its planned rate.

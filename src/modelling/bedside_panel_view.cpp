@@ -60,7 +60,7 @@ void drawFrameAndTitle() {
 void drawHeader(const BedsideFigures& figures, const InfusionPlan& plan) {
   plainColours();
   writeAt(2, textColumn,
-          joined({"Дата "_cp, dateText(bedsideSettings.start.value().date), "   Начало "_cp,
+          joined({"Дата "_cp, dateText(figures.startMoment.date), "   Начало "_cp,
                   clockText(figures.startClock()), "   Система "_cp}));
   // Any factor but the result screen's cannot be missed.
   if (figures.factor != defaultDropFactor) alertColours();

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int latestDayMarker = 3;
 
-// A whole number of digits only; nothing for anything else or for more than `most`.
-std::optional<long long> wholeNumber(std::string_view text, long long most) {
-  if (text.empty()) return std::nullopt;
-  long long n = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-    if (n > most) return std::nullopt;
-  }
-  return n;
-}
-
 // The nearest whole number, halves away from 0: an amount behind or ahead reads the same.
 long long wholeInMagnitude(Rational value) {
   return roundedUnits(value, 0);
@@ -78,14 +66,9 @@ WayB keepTheRate(const BedsideFigures& plan, int k, Rational left, Rational at) 
 // With a real start the local zone decides; a time a change of summer time skips is never shown.
 std::optional<long long> minuteShowing(const BedsideFigures& plan, int day, int clock,
                                        long long earliest) {
-  if (!plan.startMoment) {
-    const long long minute = day * minutesPerDay + clock;
-    if (minute < earliest) return std::nullopt;
-    return minute;
-  }
-  const StartMoment& start = *plan.startMoment;
-  for (const std::int64_t moment : momentsShowing(dayPlus(start.date, day), clock * 60)) {
-    const long long minute = plan.startMinute + (moment - start.moment) / 60;
+  for (const std::int64_t moment :
+       momentsShowing(dayPlus(plan.startMoment.date, day), clock * 60)) {
+    const long long minute = planMinuteAt(plan, moment);
     if (minute >= earliest) return minute;
   }
   return std::nullopt;
@@ -94,7 +77,7 @@ std::optional<long long> minuteShowing(const BedsideFigures& plan, int day, int 
 }  // namespace
 
 long long planMinuteAt(const BedsideFigures& plan, std::int64_t moment) {
-  return plan.startMinute + (moment - plan.startMoment.value().moment) / 60;
+  return plan.startMinute() + (moment - plan.startMoment.moment) / 60;
 }
 
 std::optional<long long> readingMinute(std::string_view answer, const BedsideFigures& plan,
@@ -113,12 +96,12 @@ std::optional<long long> readingMinute(std::string_view answer, const BedsideFig
     if (!clock) return std::nullopt;
     // Without a marker: the first moment from the start on that shows this clock time.
     auto shown = day ? minuteShowing(plan, static_cast<int>(*day), *clock, 0)
-                     : minuteShowing(plan, 0, *clock, plan.startMinute);
+                     : minuteShowing(plan, 0, *clock, plan.startMinute());
     if (!day && !shown) shown = minuteShowing(plan, 1, *clock, 0);
     if (!shown) return std::nullopt;
     minute = *shown;
   }
-  if (minute < plan.startMinute ||
+  if (minute < plan.startMinute() ||
       Rational{minute} - plan.plannedEndMinutes > Rational{minutesPerDay})
     return std::nullopt;
   return minute;
@@ -166,12 +149,7 @@ ReadingFigures readingFigures(const BedsideFigures& plan, const BedsideReading& 
   const BedsideDrip& drip = dripOf(plan, reading.drip);
   const Rational at = reading.minute;
   const Rational left = reading.millilitresLeft();
-  if (at <= drip.startMinutes)
-    f.plannedLeft = drip.volume;
-  else if (at >= drip.endMinutes)
-    f.plannedLeft = 0;
-  else
-    f.plannedLeft = drip.volume * (drip.endMinutes - at) / drip.minutes;
+  f.plannedLeft = plannedLeftAt(drip, at);
   f.behind = left - f.plannedLeft;
   f.behindMinutes = wholeInMagnitude(f.behind * drip.minutes / drip.volume);
 

@@ -31,12 +31,11 @@ void writeField(std::string_view label, std::string_view value, OutputTarget fil
   writeLine(value, file);
 }
 
-void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures,
-                 const BedsideSettings& settings, OutputTarget file) {
+void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures, OutputTarget file) {
   writeLine(repeatedCharacter(75, '='), file);
   writeLine("ЛИСТ У ПОСТЕЛИ =КОРВЕЛА="_cp, file);
   writeLine(repeatedCharacter(40, '-'), file);
-  writeField("Дата"_cp, dateText(settings.start.value().date), file);
+  writeField("Дата"_cp, dateText(figures.startMoment.date), file);
   writeField("Начало инфузии"_cp, clockText(figures.startClock()), file);
   // Paper has no highlight: a factor other than the result screen's is said in words.
   writeField("Система"_cp,
@@ -129,9 +128,8 @@ void writeReading(const ReadingFigures& reading, ReadingWay way, OutputTarget fi
 }
 
 void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
-                const BedsideSettings& settings, const std::optional<ReadingFigures>& reading,
-                ReadingWay way, OutputTarget file) {
-  writeHeader(plan, figures, settings, file);
+                const std::optional<ReadingFigures>& reading, ReadingWay way, OutputTarget file) {
+  writeHeader(plan, figures, file);
   if (reading) writeReading(*reading, way, file);
   writeLine(joined({"КАПЕЛЬНИЦЫ ПО ЧАСАМ "_cp, factorText(figures.factor)}), file);
   writeLine(repeatedCharacter(75, '-'), file);
@@ -166,17 +164,12 @@ void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
 }  // namespace
 
 std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
-                             const BedsideSettings& settings) {
-  return bedsideSheetText(plan, schedule, settings, BedsideReadingState{});
-}
-
-std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
                              const BedsideSettings& settings, const BedsideReadingState& reading) {
   const auto figures = figuresOf(plan, schedule, settings);
   std::optional<ReadingFigures> figuresOfTheReading;
   if (reading.reading) figuresOfTheReading = readingFigures(figures, *reading.reading);
   openTextDocument(sheetFile);
-  writeSheet(plan, figures, settings, figuresOfTheReading, reading.way, OutputTarget{sheetFile});
+  writeSheet(plan, figures, figuresOfTheReading, reading.way, OutputTarget{sheetFile});
   return takeTextDocument(sheetFile);
 }
 

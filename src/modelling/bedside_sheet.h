@@ -13,13 +13,11 @@ namespace korvela {
 
 inline constexpr char bedsideSheetName[] = "kor_bed_.tmp";
 
-// The sheet's CP866 text for the settings; lines end with CR LF.
+// The sheet's CP866 text for the settings; lines end with CR LF. With a reading: the reading and
+// both ways, the rows of the chosen one, and a line to sign for the one who took it.
 std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
-                             const BedsideSettings& settings);
-// The same with a reading: the reading and both ways, the rows of the chosen one, and a line
-// to sign for the one who took it.
-std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
-                             const BedsideSettings& settings, const BedsideReadingState& reading);
+                             const BedsideSettings& settings,
+                             const BedsideReadingState& reading = {});
 // The waiting box, the sheet put on disk as kor_bed_.tmp and handed to the printer; a sheet that
 // cannot be written or handed over is told in a message of the panel's, not to the error trap.
 void printBedsideSheet(const InfusionPlan& plan, const DripSchedule& schedule);

@@ -85,7 +85,7 @@ std::string clockText(ClockTime time) {
 }
 
 std::string spanText(const BedsideDrip& drip) {
-  return clockText(drip.start()) + " - " + clockText(drip.end());
+  return clockText(drip.startClock) + " - " + clockText(drip.endClock);
 }
 
 std::string dateText(CalendarDate date) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,16 +14,18 @@
 #include "platform/keys.h"
 #include "support/plans.h"
 #include "support/time_zone.h"
+#include "support/utc_start.h"
 
 namespace korvela {
 namespace {
 
 using testing::planOf;
 constexpr auto evenly = testing::evenSchedule;
+using BedsideReading = testing::OnUtcClock;
 
 BedsideFigures typical(int factor = 20) {
   const auto plan = planOf(24, {500, 500, 500, 500});
-  return bedsideFigures(plan, evenly(plan), 8 * 60, factor);
+  return bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), factor);
 }
 
 long long at(int hour, int minute, int day = 0) {
@@ -46,7 +47,7 @@ std::vector<std::string> spansFrom(const WayB& b, int drip) {
   return out;
 }
 
-TEST(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
+TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
   const auto p = typical();
   const struct {
     long long minute;
@@ -185,7 +186,7 @@ TEST(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
   }
 }
 
-TEST(BedsideReading, TheWorkedReadingsInWords) {
+TEST_F(BedsideReading, TheWorkedReadingsInWords) {
   const auto p = typical();
   const auto first = readingFigures(p, {at(11, 0), 1, 2800});
   EXPECT_EQ(cp866ToUtf8(readingText(first)),
@@ -221,9 +222,9 @@ TEST(BedsideReading, TheWorkedReadingsInWords) {
             "Замер 11:00 № 1: 250.0 мл (план 250.0), как по плану");
 }
 
-TEST(BedsideReading, LongLinesAreCutBetweenTheirParts) {
+TEST_F(BedsideReading, LongLinesAreCutBetweenTheirParts) {
   const auto plan = planOf(1, {9999.9f, 9999.9f});
-  const auto p = bedsideFigures(plan, evenly(plan), 23 * 60 + 50, 60);
+  const auto p = bedsideFigures(plan, evenly(plan), testing::utcStart(23 * 60 + 50), 60);
   const auto f = readingFigures(p, {23 * 60 + 51, 1, 99999});
   for (const auto& line : readingLines(f, ReadingWay::finishOnTime, 76))
     EXPECT_LE(line.size(), 76u) << cp866ToUtf8(line);
@@ -236,10 +237,10 @@ TEST(BedsideReading, LongLinesAreCutBetweenTheirParts) {
   EXPECT_EQ(lines[2].substr(0, 4), "    ") << cp866ToUtf8(lines[2]);
 }
 
-TEST(BedsideReading, TheTimeOfTheReadingWithAndWithoutADayMarker) {
+TEST_F(BedsideReading, TheTimeOfTheReadingWithAndWithoutADayMarker) {
   // 36 h from 20:00 in two drips of 18 h: the plan ends at 08:00 +2.
   const auto plan = planOf(36, {500, 500});
-  const auto p = bedsideFigures(plan, evenly(plan), 20 * 60, 20);
+  const auto p = bedsideFigures(plan, evenly(plan), testing::utcStart(20 * 60), 20);
   const long long now = at(21, 30);
   const struct {
     const char* answer;
@@ -277,13 +278,11 @@ TEST(BedsideReading, TheTimeOfTheReadingWithAndWithoutADayMarker) {
   EXPECT_EQ(tenths(f.plannedLeft), "305.6");
 }
 
-TEST(BedsideReading, ClockTimesOfTheLocalZoneAcrossTheChangeToSummerTime) {
+TEST_F(BedsideReading, ClockTimesOfTheLocalZoneAcrossTheChangeToSummerTime) {
   const testing::TimeZone zone("Europe/Berlin");
   // 20:00 on 27.03.2027, two drips of 600 mL over 12 h: drip 1 20:00 - 03:00 +1, as at 02:00
   // the clock goes to 03:00.
-  using namespace std::chrono;
-  const auto start =
-      startAt(duration_cast<seconds>(sys_days{2027y / 3 / 27}.time_since_epoch() + 19h).count());
+  const auto start = startAt(testing::utc(2027, 3, 27, 19, 0));
   const auto plan = planOf(12, {600, 600});
   const auto p = bedsideFigures(plan, evenly(plan), start, 20);
   const long long real = 20 * 60;  // the plan's minutes are real ones from the start on
@@ -307,7 +306,7 @@ TEST(BedsideReading, ClockTimesOfTheLocalZoneAcrossTheChangeToSummerTime) {
   EXPECT_EQ(planMinuteAt(p, start.moment + 3600), real + 60);
 }
 
-TEST(BedsideReading, TheDripAndTheMillilitresLeft) {
+TEST_F(BedsideReading, TheDripAndTheMillilitresLeft) {
   const auto p = typical();
   const struct {
     const char* answer;
@@ -331,8 +330,8 @@ TEST(BedsideReading, TheDripAndTheMillilitresLeft) {
   for (const auto& c : drips)
     EXPECT_EQ(readingDrip(c.answer, p, c.minute), c.drip) << '"' << c.answer << '"';
 
-  const auto q =
-      bedsideFigures(planOf(24, {500, 250.5f}), evenly(planOf(24, {500, 250.5f})), 0, 20);
+  const auto q = bedsideFigures(planOf(24, {500, 250.5f}), evenly(planOf(24, {500, 250.5f})),
+                                testing::utcStart(0), 20);
   const struct {
     const char* answer;
     int drip;
@@ -359,12 +358,12 @@ TEST(BedsideReading, TheDripAndTheMillilitresLeft) {
     EXPECT_EQ(readingTenthsLeft(c.answer, q, c.drip), c.tenths) << '"' << c.answer << '"';
 }
 
-TEST(BedsideReading, TheTwentyFivePerCentLimitJudgedAsShown) {
+TEST_F(BedsideReading, TheTwentyFivePerCentLimitJudgedAsShown) {
   // 28 drops a minute planned: 35 and 21 are 25 % exactly.
   const auto p = typical();
   // Two drips of 200 mL in an hour each at 60 drops/mL: 200 planned, so 250.5 would be 25.25 %.
   const auto plan = planOf(2, {200, 200});
-  const auto q = bedsideFigures(plan, evenly(plan), 8 * 60, 60);
+  const auto q = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), 60);
   const struct {
     const BedsideFigures* plan;
     long long minute, tenthsLeft;
@@ -386,7 +385,7 @@ TEST(BedsideReading, TheTwentyFivePerCentLimitJudgedAsShown) {
   }
 }
 
-TEST(BedsideReading, BothWaysAtEachFactor) {
+TEST_F(BedsideReading, BothWaysAtEachFactor) {
   const struct {
     int factor;
     int planned, drops;
@@ -416,10 +415,10 @@ TEST(BedsideReading, BothWaysAtEachFactor) {
   }
 }
 
-TEST(BedsideReading, SlowAndStoppedRatesAndLongHangs) {
+TEST_F(BedsideReading, SlowAndStoppedRatesAndLongHangs) {
   // 10 mL in 18 h at 10 drops/mL: 0.09 drops a minute planned, 0 whole: way Б cannot run it.
   const auto plan = planOf(36, {10, 10});
-  const auto p = bedsideFigures(plan, evenly(plan), 8 * 60, 10);
+  const auto p = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), 10);
   ASSERT_EQ(p.drips[0].wholeDropsPerMinute, 0);
   const auto f = readingFigures(p, {at(9, 0), 1, 100});
   EXPECT_EQ(f.bNotOffered, WayBNotOffered::doesNotRun);
@@ -435,7 +434,7 @@ TEST(BedsideReading, SlowAndStoppedRatesAndLongHangs) {
 
   // 500 mL in 18 h at 20 drops/mL is 9 drops a minute; 450 mL left after 1 h needs 9 again.
   const auto slow = planOf(36, {500, 500});
-  const auto s = bedsideFigures(slow, evenly(slow), 8 * 60, 20);
+  const auto s = bedsideFigures(slow, evenly(slow), testing::utcStart(8 * 60), 20);
   EXPECT_FALSE(readingFigures(s, {at(9, 0), 1, 4900}).b.longerThanADay);
   const auto g = readingFigures(s, {at(20, 0), 1, 4900});
   ASSERT_TRUE(g.b.longerThanADay) << "9 drops a minute take 18 h 9 min for 490 mL, from 20:00";
@@ -451,11 +450,11 @@ TEST(BedsideReading, SlowAndStoppedRatesAndLongHangs) {
       << "a drip that runs never shows 0 drops in 15 s";
 }
 
-TEST(BedsideReading, WayAsSentenceDashesWhereTheRowsDo) {
+TEST_F(BedsideReading, WayAsSentenceDashesWhereTheRowsDo) {
   // 500 mL in 18 h at 20 drops/mL, 9 drops a minute: from 09:00 1020 minutes are left, from
   // 01:59 +1 one.
   const auto plan = planOf(36, {500, 500});
-  const auto p = bedsideFigures(plan, evenly(plan), 8 * 60, 20);
+  const auto p = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), 20);
   const struct {
     long long minute, tenthsLeft;
     int drops;

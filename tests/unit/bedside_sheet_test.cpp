@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "support/plans.h"
 #include "support/scripted_console.h"
 #include "support/time_zone.h"
+#include "support/utc_start.h"
 
 namespace korvela {
 namespace {
@@ -41,11 +41,7 @@ std::string fixture(const char* name) {
 
 // A start at `minute` of `date` by a clock on UTC, the zone every case here runs in.
 BedsideSettings startingAt(CalendarDate date, int minute, int factor) {
-  using namespace std::chrono;
-  const sys_days day{year{date.year} / static_cast<unsigned>(date.month) /
-                     static_cast<unsigned>(date.day)};
-  const std::int64_t moment = duration_cast<seconds>(day.time_since_epoch()).count() + minute * 60;
-  return {StartMoment{moment, date, minute}, factor};
+  return {testing::utcStart(minute, date), factor};
 }
 
 class BedsideSheet : public testing::ScriptedConsole {

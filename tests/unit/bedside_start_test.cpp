@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "modelling/bedside_text.h"
 #include "support/plans.h"
 #include "support/time_zone.h"
+#include "support/utc_start.h"
 
 namespace korvela {
 namespace {
@@ -19,12 +19,7 @@ namespace {
 using testing::planOf;
 using testing::spans;
 
-// Seconds since 1970 of a UTC date and time.
-std::int64_t utc(int y, int mo, int d, int h, int mi, int s = 0) {
-  using namespace std::chrono;
-  const sys_days day{year{y} / static_cast<unsigned>(mo) / static_cast<unsigned>(d)};
-  return duration_cast<seconds>(day.time_since_epoch()).count() + h * 3600 + mi * 60 + s;
-}
+using testing::utc;
 
 std::string shown(const std::optional<StartMoment>& start) {
   if (!start) return "none";

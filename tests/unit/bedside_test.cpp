@@ -9,6 +9,7 @@
 #include "modelling/bedside_text.h"
 #include "platform/cp866.h"
 #include "support/plans.h"
+#include "support/utc_start.h"
 
 namespace korvela {
 namespace {
@@ -16,14 +17,15 @@ namespace {
 using testing::planOf;
 using testing::spans;
 constexpr auto evenly = testing::evenSchedule;
+using Bedside = testing::OnUtcClock;
 
 std::string shown(std::string_view picture, Rational value) {
   return figureText(picture, value);
 }
 
-TEST(Bedside, TheWorkedPlanAtTwentyDropsPerMillilitre) {
+TEST_F(Bedside, TheWorkedPlanAtTwentyDropsPerMillilitre) {
   const auto plan = planOf(24, {500, 500, 500, 500});
-  const auto f = bedsideFigures(plan, evenly(plan), 8 * 60, 20);
+  const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), 20);
   EXPECT_EQ(spans(f), (std::vector<std::string>{"08:00 - 14:00", "14:00 - 20:00",
                                                 "20:00 - 02:00 +1", "02:00 +1 - 08:00 +1"}));
   for (const auto& d : f.drips) {
@@ -44,7 +46,7 @@ TEST(Bedside, TheWorkedPlanAtTwentyDropsPerMillilitre) {
   EXPECT_TRUE(warningLines(f).empty());
 }
 
-TEST(Bedside, EachDropFactor) {
+TEST_F(Bedside, EachDropFactor) {
   const auto plan = planOf(24, {500, 500, 500, 500});
   const struct {
     int factor;
@@ -52,7 +54,7 @@ TEST(Bedside, EachDropFactor) {
     int per15;
   } cases[] = {{10, 14, 4}, {15, 21, 5}, {20, 28, 7}, {60, 83, 21}};
   for (const auto& c : cases) {
-    const auto f = bedsideFigures(plan, evenly(plan), 480, c.factor);
+    const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), c.factor);
     EXPECT_EQ(f.drips[0].wholeDropsPerMinute, c.whole) << c.factor;
     EXPECT_EQ(f.drips[0].dropsPer15Seconds, c.per15) << c.factor;
     EXPECT_EQ(cp866ToUtf8(factorText(c.factor)), "при " + std::to_string(c.factor) + " кап/мл");
@@ -64,35 +66,36 @@ TEST(Bedside, EachDropFactor) {
   EXPECT_EQ(round, (std::vector<int>{20, 60, 10, 15, 20}));
 }
 
-TEST(Bedside, AMinuteMovedOnTheResultScreenMovesTheClock) {
+TEST_F(Bedside, AMinuteMovedOnTheResultScreenMovesTheClock) {
   const auto plan = planOf(24, {500, 500, 500, 500});
   auto schedule = evenly(plan);
   testing::pressLeft(plan, schedule);
-  const auto f = bedsideFigures(plan, schedule, 480, 20);
+  const auto f = bedsideFigures(plan, schedule, testing::utcStart(480), 20);
   EXPECT_EQ(spanText(f.drips[0]), "08:00 - 13:59");
   EXPECT_EQ(spanText(f.drips[1]), "13:59 - 20:00");
   EXPECT_EQ(spanText(f.drips[2]), "20:00 - 02:00 +1");
 }
 
-TEST(Bedside, ExactCumulativeMinutesEndThePlanOnTheHour) {
+TEST_F(Bedside, ExactCumulativeMinutesEndThePlanOnTheHour) {
   // 8.571428 minutes each: every drip shows 0 h 9 min on the result screen, yet seven of them
   // end at 09:00, not at 09:03.
   const auto plan = planOf(1, std::vector<float>(7, 100));
-  const auto f = bedsideFigures(plan, evenly(plan), 480, 20);
+  const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(spanText(f.drips[0]), "08:00 - 08:09");
   EXPECT_EQ(spanText(f.drips[1]), "08:09 - 08:17");
-  EXPECT_EQ(clockText(f.drips[6].end()), "09:00");
+  EXPECT_EQ(clockText(f.drips[6].endClock), "09:00");
   EXPECT_EQ(clockText(f.plannedEnd()), "09:00");
 }
 
-TEST(Bedside, MidnightAndTheSecondDay) {
+TEST_F(Bedside, MidnightAndTheSecondDay) {
   const auto plan = planOf(36, std::vector<float>(12, 500));
-  const auto f = bedsideFigures(plan, evenly(plan), 23 * 60 + 30, 20);
+  const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(23 * 60 + 30), 20);
   EXPECT_EQ(spanText(f.drips[0]), "23:30 - 02:30 +1");
   EXPECT_EQ(spanText(f.drips[7]), "20:30 +1 - 23:30 +1");
   EXPECT_EQ(spanText(f.drips[8]), "23:30 +1 - 02:30 +2");
-  EXPECT_EQ(clockText(f.drips[11].end()), "11:30 +2");
+  EXPECT_EQ(clockText(f.drips[11].endClock), "11:30 +2");
 
+  const auto midnight = bedsideFigures(plan, evenly(plan), testing::utcStart(0), 20);
   const struct {
     Rational minutes;
     const char* text;
@@ -105,10 +108,10 @@ TEST(Bedside, MidnightAndTheSecondDay) {
                {Rational(9049, 100), "01:30"},
                {3570, "11:30 +2"}};
   for (const auto& c : clock)
-    EXPECT_EQ(clockText(clockTimeAt(c.minutes)), c.text) << c.text;
+    EXPECT_EQ(clockText(midnight.clockAt(c.minutes)), c.text) << c.text;
 }
 
-TEST(Bedside, HalvesRoundUp) {
+TEST_F(Bedside, HalvesRoundUp) {
   // 30 minutes a drip at 20 drops per mL: the volumes give exact halves.
   const struct {
     float volume;
@@ -124,7 +127,7 @@ TEST(Bedside, HalvesRoundUp) {
   };
   for (const auto& c : cases) {
     const auto plan = planOf(1, {c.volume, c.volume});
-    const auto f = bedsideFigures(plan, evenly(plan), 0, 20);
+    const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(0), 20);
     EXPECT_EQ(f.drips[0].wholeDropsPerMinute, c.whole) << c.volume;
     EXPECT_EQ(f.drips[0].dropsPer15Seconds, c.per15) << c.volume;
   }
@@ -132,7 +135,7 @@ TEST(Bedside, HalvesRoundUp) {
 
 // Drips of 24 minutes (5 in 2 h) whose drop rates are exact halves at each factor. Not one of
 // these volumes is exact in binary: in single precision each lies a little below its half.
-TEST(Bedside, ExactHalvesOfWholeDropsAtEveryFactor) {
+TEST_F(Bedside, ExactHalvesOfWholeDropsAtEveryFactor) {
   const struct {
     int factor;
     float volume;
@@ -151,7 +154,7 @@ TEST(Bedside, ExactHalvesOfWholeDropsAtEveryFactor) {
   };
   for (const auto& c : cases) {
     const auto plan = planOf(2, std::vector<float>(5, c.volume));
-    const auto f = bedsideFigures(plan, evenly(plan), 480, c.factor);
+    const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), c.factor);
     for (const auto& d : f.drips) {
       EXPECT_EQ(d.wholeDropsPerMinute, c.whole) << c.volume << " at " << c.factor;
       EXPECT_EQ(d.dropsPer15Seconds, c.per15) << c.volume << " at " << c.factor;
@@ -160,78 +163,80 @@ TEST(Bedside, ExactHalvesOfWholeDropsAtEveryFactor) {
 }
 
 // Figures shown with one decimal whose exact value ends in 5 in the second decimal.
-TEST(Bedside, ExactHalvesOfOneDecimalFigures) {
+TEST_F(Bedside, ExactHalvesOfOneDecimalFigures) {
   // 352.9 mL over 120 min: 176.45 mL/h, and so is the mean.
   auto plan = planOf(4, {352.9f, 352.9f});
-  auto f = bedsideFigures(plan, evenly(plan), 480, 20);
+  auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(shown("####.#", f.drips[0].millilitresPerHour), "176.5");
   EXPECT_EQ(shown("####.#", f.meanMillilitresPerHour), "176.5");
   // 100.1 mL over 50 min: 40.04 rounds to 40 drops, which run 50.05 min.
   plan = planOf(5, std::vector<float>(6, 100.1f));
-  f = bedsideFigures(plan, evenly(plan), 480, 20);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(f.drips[0].wholeDropsPerMinute, 40);
   EXPECT_EQ(shown("####.#", f.drips[0].wholeRateMinutes.value()), "50.1");
   EXPECT_EQ(shown("####.#", f.drips[0].millilitresPerHour), "120.1");
   // 100.1 mL over 2 h from 08:00: 50.05 mL left at 09:00.
   plan = planOf(4, {100.1f, 100.1f});
-  f = bedsideFigures(plan, evenly(plan), 480, 20);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   const auto marks = levelMarks(f, f.drips[0]);
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(shown("####.#", marks[0].millilitresLeft), "50.1");
   // 16 drops a minute, 3.75 s a drop; 400 a minute, 0.15 s.
   plan = planOf(2, std::vector<float>(5, 19.2f));
-  EXPECT_EQ(
-      shown("##.#", bedsideFigures(plan, evenly(plan), 0, 20).drips[0].secondsPerDrop.value()),
-      "3.8");
+  EXPECT_EQ(shown("##.#", bedsideFigures(plan, evenly(plan), testing::utcStart(0), 20)
+                              .drips[0]
+                              .secondsPerDrop.value()),
+            "3.8");
   plan = planOf(2, std::vector<float>(5, 160));
-  EXPECT_EQ(
-      shown("##.#", bedsideFigures(plan, evenly(plan), 0, 60).drips[0].secondsPerDrop.value()),
-      "0.2");
+  EXPECT_EQ(shown("##.#", bedsideFigures(plan, evenly(plan), testing::utcStart(0), 60)
+                              .drips[0]
+                              .secondsPerDrop.value()),
+            "0.2");
 }
 
-TEST(Bedside, ExactHalvesOfClockMinutes) {
+TEST_F(Bedside, ExactHalvesOfClockMinutes) {
   // 7.5 minutes a drip: every other boundary lies on a half minute, which the clock shows up.
   const auto plan = planOf(1, std::vector<float>(8, 100));
   auto schedule = evenly(plan);
-  auto f = bedsideFigures(plan, schedule, 480, 20);
+  auto f = bedsideFigures(plan, schedule, testing::utcStart(480), 20);
   EXPECT_EQ(spans(f)[0], "08:00 - 08:08");
   EXPECT_EQ(spans(f)[2], "08:15 - 08:23");
   EXPECT_EQ(spans(f)[7], "08:53 - 09:00");
   testing::pressLeft(plan, schedule);  // 6.5 and 8.5
-  f = bedsideFigures(plan, schedule, 480, 20);
+  f = bedsideFigures(plan, schedule, testing::utcStart(480), 20);
   EXPECT_EQ(spans(f)[0], "08:00 - 08:07");
   EXPECT_EQ(spans(f)[1], "08:07 - 08:15");
   // At whole drops 11.4 and 12.0 mL over 30 min each run 28.5 and 30 min: the end is a half.
   const auto two = planOf(1, {11.4f, 12.0f});
-  f = bedsideFigures(two, evenly(two), 480, 20);
+  f = bedsideFigures(two, evenly(two), testing::utcStart(480), 20);
   EXPECT_EQ(cp866ToUtf8(wholeDropCheckText(f)),
             "При целых каплях конец в 08:59 вместо 09:00: на 1 мин раньше.");
 }
 
 // The plans found wrong from outside, each at the figure that was wrong.
-TEST(Bedside, ThePlansThatRoundedAHalfDown) {
+TEST_F(Bedside, ThePlansThatRoundedAHalfDown) {
   auto plan = planOf(2, std::vector<float>(5, 100.2f));
-  auto f = bedsideFigures(plan, evenly(plan), 480, 20);
+  auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(f.drips[0].wholeDropsPerMinute, 84);
   EXPECT_EQ(cp866ToUtf8(wholeDropCheckText(f)),
             "При целых каплях конец в 09:59 вместо 10:00: на 1 мин раньше.");
 
   plan = planOf(34, std::vector<float>(5, 10.2f));  // 0.5 drops a minute
-  f = bedsideFigures(plan, evenly(plan), 480, 20);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(f.drips[0].wholeDropsPerMinute, 1);
   EXPECT_EQ(shown("##.#", f.drips[0].secondsPerDrop.value()), "60.0");
   EXPECT_TRUE(f.dripsWarned(BedsideWarning::stopped).empty());
   EXPECT_EQ(f.dripsWarned(BedsideWarning::tooSlowToCount), (std::vector<int>{1, 2, 3, 4, 5}));
 
   plan = planOf(23, std::vector<float>(5, 89.7f));  // 276 min each: 6.5 drops a minute
-  f = bedsideFigures(plan, evenly(plan), 480, 20);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(f.drips[0].wholeDropsPerMinute, 7);
   EXPECT_EQ(shown("##.#", f.drips[0].secondsPerDrop.value()), "8.6");
   EXPECT_EQ(shown("####.#", f.drips[0].wholeRateMinutes.value()), "256.3");
   EXPECT_EQ(f.endDifference(), -99);
 
   plan = planOf(1, std::vector<float>(5, 412.3f));  // 12 min each
-  f = bedsideFigures(plan, evenly(plan), 480, 60);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 60);
   EXPECT_EQ(shown("####.#", f.drips[0].millilitresPerHour), "2061.5");
   EXPECT_EQ(f.drips[0].wholeDropsPerMinute, 2062);
 
@@ -240,14 +245,14 @@ TEST(Bedside, ThePlansThatRoundedAHalfDown) {
   auto schedule = evenly(plan);
   for (int i = 0; i < 307; ++i)
     testing::pressLeft(plan, schedule);
-  f = bedsideFigures(plan, schedule, 480, 20);
+  f = bedsideFigures(plan, schedule, testing::utcStart(480), 20);
   EXPECT_EQ(f.drips[0].minutes, Rational(11, 7));
   EXPECT_EQ(f.drips[1].minutes, Rational(4309, 7));
   EXPECT_EQ(shown("######.#", f.drips[0].millilitresPerHour), "39270.0");
   EXPECT_EQ(clockText(f.plannedEnd()), "20:00 +1");
 }
 
-TEST(Bedside, WarningsAtAndAroundTheirLimits) {
+TEST_F(Bedside, WarningsAtAndAroundTheirLimits) {
   using W = BedsideWarning;
   const struct {
     float volume;
@@ -273,7 +278,7 @@ TEST(Bedside, WarningsAtAndAroundTheirLimits) {
     DripSchedule schedule;
     schedule.minutes[1] = c.minutes;
     schedule.minutes[2] = 360;
-    const auto f = bedsideFigures(plan, schedule, 0, c.factor);
+    const auto f = bedsideFigures(plan, schedule, testing::utcStart(0), c.factor);
     std::vector<W> warned;
     for (auto w : bedsideWarnings)
       if (isWarned(f.drips[0], w)) warned.push_back(w);
@@ -283,12 +288,12 @@ TEST(Bedside, WarningsAtAndAroundTheirLimits) {
   }
 }
 
-TEST(Bedside, AStoppedDripLeavesTheEndOpen) {
+TEST_F(Bedside, AStoppedDripLeavesTheEndOpen) {
   auto plan = planOf(24, {14, 500});
   DripSchedule schedule;
   schedule.minutes[1] = 600;
   schedule.minutes[2] = 840;
-  const auto f = bedsideFigures(plan, schedule, 0, 20);
+  const auto f = bedsideFigures(plan, schedule, testing::utcStart(0), 20);
   EXPECT_FALSE(f.drips[0].secondsPerDrop);
   EXPECT_FALSE(f.wholeRateEnd());
   EXPECT_FALSE(f.endDifference());
@@ -296,9 +301,9 @@ TEST(Bedside, AStoppedDripLeavesTheEndOpen) {
   EXPECT_EQ(cp866ToUtf8(warningLines(f).at(0)), "0 кап/мин: капельница не пойдет: № 1");
 }
 
-TEST(Bedside, TheFastRateOnEveryRowOfTwelveHugeDrips) {
+TEST_F(Bedside, TheFastRateOnEveryRowOfTwelveHugeDrips) {
   const auto plan = planOf(2, std::vector<float>(12, 9999.9f));
-  const auto f = bedsideFigures(plan, evenly(plan), 480, 20);
+  const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   EXPECT_EQ(f.dripsWarned(BedsideWarning::fast),
             (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(cp866ToUtf8(warningLines(f).at(0)),
@@ -306,7 +311,7 @@ TEST(Bedside, TheFastRateOnEveryRowOfTwelveHugeDrips) {
   EXPECT_EQ(shown("######.#", f.drips[0].millilitresPerHour), "59999.4");
 }
 
-TEST(Bedside, StartTimesAsTyped) {
+TEST_F(Bedside, StartTimesAsTyped) {
   const struct {
     const char* text;
     int minutes;  // -1: refused
@@ -320,9 +325,9 @@ TEST(Bedside, StartTimesAsTyped) {
   }
 }
 
-TEST(Bedside, LevelMarksAtTheFullHoursADripRuns) {
+TEST_F(Bedside, LevelMarksAtTheFullHoursADripRuns) {
   const auto plan = planOf(24, {500, 500, 500, 500});
-  auto f = bedsideFigures(plan, evenly(plan), 480, 20);
+  auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), 20);
   std::vector<std::string> marks;
   for (const auto& m : levelMarks(f, f.drips[2]))
     marks.push_back(clockText(m.time) + " " + shown("####.#", m.millilitresLeft));
@@ -330,7 +335,7 @@ TEST(Bedside, LevelMarksAtTheFullHoursADripRuns) {
   EXPECT_EQ(marks, (std::vector<std::string>{"21:00 416.7", "22:00 333.3", "23:00 250.0",
                                              "00:00 +1 166.7", "01:00 +1 83.3"}));
   // From 08:30: 500 mL over 6 h, so 458.3 mL are left at 09:00.
-  f = bedsideFigures(plan, evenly(plan), 8 * 60 + 30, 20);
+  f = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60 + 30), 20);
   const auto first = levelMarks(f, f.drips[0]);
   ASSERT_EQ(first.size(), 6u);
   EXPECT_EQ(clockText(first[0].time), "09:00");
