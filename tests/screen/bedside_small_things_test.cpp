@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "accessories/help_source.h"
 #include "console/strings.h"
 #include "modelling/bedside_panel.h"
 #include "platform/keys.h"
@@ -58,7 +59,7 @@ TEST_F(BedsideSmallThings, HelpTheFileHereLacks) {
   // An older help file here with the original topics only, and no installed copy.
   std::ofstream("kor_help.dat", std::ios::binary) << [] {
     std::string s;
-    for (int i = 0; i < 194; ++i)
+    for (int i = 0; i < lastOriginalHelpRecord; ++i)
       s += std::string(69, 'x') + "\r\n";
     return s;
   }();

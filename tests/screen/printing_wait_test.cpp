@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "console/print_spooler.h"
 #include "console/strings.h"
@@ -80,6 +81,37 @@ TEST_F(PrintingWait, ASpoolerThatHangsIsStoppedAfterTheWait) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "kor_prn_.tmp"));
   ASSERT_NE(lp.waitingPid(), 0);
   EXPECT_TRUE(gone(lp.waitingPid())) << "what the spooler started was left running";
+}
+
+// What lp is told: the user's PRINTER as the destination unless lp's own LPDEST is set, the
+// job's title, and nothing a shell would read: substitutions and separators stay as they are.
+TEST(Spooler, TheArgumentsAndTheDestinationLpIsGiven) {
+  const testing::TempDir dir;
+  const char* hostile = "office $(touch subst1) `touch subst2`; touch subst3";
+  const struct {
+    const char* printer;
+    const char* lpdest;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {nullptr, nullptr, {"-t", "kor_prn_.tmp"}},
+      {"office", nullptr, {"-d", "office", "-t", "kor_prn_.tmp"}},
+      {"", nullptr, {"-t", "kor_prn_.tmp"}},
+      {"office", "ward", {"-t", "kor_prn_.tmp"}},  // lp itself takes LPDEST first
+      {nullptr, "ward", {"-t", "kor_prn_.tmp"}},
+      {hostile, nullptr, {"-d", hostile, "-t", "kor_prn_.tmp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.printer ? c.printer : "-") + "/" + (c.lpdest ? c.lpdest : "-"));
+    testing::FakeSpooler lp{dir.path()};
+    const testing::ScopedVariable printer("PRINTER", c.printer);
+    const testing::ScopedVariable lpdest("LPDEST", c.lpdest);
+    EXPECT_TRUE(spoolDocument("kor_prn_.tmp", "\x8e\x92\x97\x85\x92\r\n"));
+    EXPECT_EQ(lp.arguments(), c.arguments);
+    EXPECT_EQ(lp.lpdestSeen(), c.lpdest ? c.lpdest : "-");
+    EXPECT_EQ(lp.printed(), "ОТЧЕТ\r\n") << "the job as UTF-8";
+  }
+  for (const char* name : {"subst1", "subst2", "subst3"})
+    EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
 }  // namespace

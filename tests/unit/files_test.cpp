@@ -22,6 +22,7 @@
 #include "console/program_end.h"
 #include "console/replace_file.h"
 #include "console/text_output.h"
+#include "support/failure_of.h"
 
 namespace korvela {
 namespace {
@@ -60,15 +61,7 @@ class Files : public ::testing::Test {
   fs::path dir_;
 };
 
-template <typename Operation>
-int failureOf(Operation operation) {
-  try {
-    operation();
-  } catch (const Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
+using testing::failureOf;
 
 constexpr OutputTarget file1{1};
 

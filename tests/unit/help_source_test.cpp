@@ -24,8 +24,7 @@ using testing::TempDir;
 constexpr int fileNumber = 2;
 constexpr int recordLength = 71;
 
-// The bedside panel's topic comes after the original ones.
-constexpr int originalRecords = bedsideHelp.firstRecord - 1;
+constexpr int originalRecords = lastOriginalHelpRecord;
 constexpr int bedsideRecords = bedsideHelp.lastRecord - bedsideHelp.firstRecord + 1;
 
 // `count` records of one letter.

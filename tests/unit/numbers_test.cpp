@@ -8,26 +8,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "console/decimal.h"
 #include "console/failure.h"
+#include "support/failure_of.h"
 
 namespace korvela {
 namespace {
 
-// The error number an operation fails with, 0 when it succeeds.
-int failureOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.number();
-  }
-  return 0;
-}
+using testing::failureOf;
 
 TEST(ExactDecimal, HoldsEveryDigitOfTheBinaryValue) {
   const Decimal tenth = exactDecimal(0.1);

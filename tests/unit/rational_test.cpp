@@ -11,19 +11,13 @@
 #include "console/picture.h"
 #include "modelling/exact_plan.h"
 #include "modelling/exact_sum.h"
+#include "support/failure_of.h"
 #include "support/plans.h"
 
 namespace korvela {
 namespace {
 
-int failureOf(auto&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.number();
-  }
-  return 0;
-}
+using testing::failureOf;
 
 TEST(Rational, LowestTermsAndArithmetic) {
   EXPECT_EQ(Rational(6, -4), Rational(-3, 2));

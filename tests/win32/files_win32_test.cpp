@@ -11,6 +11,7 @@
 #include "console/files.h"
 #include "console/program_folder.h"
 #include "console/replace_file.h"
+#include "support/failure_of.h"
 #include "support/temp_dir.h"
 
 namespace korvela {
@@ -19,14 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::fileBytes;
 
-int failureOf(auto&& action) {
-  try {
-    action();
-  } catch (const Failure& f) {
-    return f.number();
-  }
-  return 0;
-}
+using testing::failureOf;
 
 void put(const fs::path& name, std::string_view bytes) {
   std::ofstream(name, std::ios::binary) << bytes;

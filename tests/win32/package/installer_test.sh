@@ -6,8 +6,9 @@
 # --documents works in Documents\KORVELA; the silent uninstall leaves the prefix as it was but for
 # that folder of the user's. The programs of the zip run where it is unpacked.
 #   installer_test.sh SETUP.exe ZIP FOLDER
-setup=$(realpath "${1:?usage: $0 SETUP.exe ZIP FOLDER}")
-zip=$(realpath "${2:?}")
+setup=$(realpath -m "${1:?usage: $0 SETUP.exe ZIP FOLDER}")
+zip=$(realpath -m "${2:?}")
+[ -e "$setup" ] || { echo "SKIP: no $setup: the Windows build was skipped" >&2; exit 77; }
 folder=$(realpath -m "${3:?}")
 # The helpers want a program; each start here names its own.
 source "$(dirname "$0")/../../e2e/lib.sh" /bin/true

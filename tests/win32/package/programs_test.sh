@@ -4,7 +4,8 @@
 # (16 to 256 pixels) and a version resource naming the product, the version and the licence.
 #   programs_test.sh FOLDER VERSION
 set -euo pipefail
-folder=$(realpath "${1:?usage: $0 FOLDER VERSION}") version=${2:?}
+folder=$(realpath -m "${1:?usage: $0 FOLDER VERSION}") version=${2:?}
+[ -d "$folder" ] || { echo "SKIP: no $folder: the Windows build was skipped" >&2; exit 77; }
 command -v x86_64-w64-mingw32-objdump >/dev/null || { echo "SKIP: no MinGW-w64" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # What every Windows since 7 has in its system folder; anything else would have to come along.

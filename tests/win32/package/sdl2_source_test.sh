@@ -4,7 +4,7 @@
 # or another .dsc each stop it with one line naming what is wrong.
 #   sdl2_source_test.sh BUILD_DIR
 set -euo pipefail
-source_dir=$(realpath "${1:?usage: $0 BUILD_DIR}")/sdl2/source
+source_dir=$(realpath -m "${1:?usage: $0 BUILD_DIR}")/sdl2/source
 script=$(dirname "$0")/../../../scripts/sdl2-windows
 [ -d "$source_dir" ] || { echo "SKIP: no SDL2 source fetched in $source_dir" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }

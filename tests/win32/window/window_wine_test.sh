@@ -7,7 +7,8 @@
 # output leads nowhere; without a display one line and status 2.
 #   window_wine_test.sh KORVELA_WINDOW_EXE MAKE_PICTURES HELP_FILE FOLDER
 set -euo pipefail
-window=$(realpath "${1:?usage: $0 KORVELA_WINDOW_EXE MAKE_PICTURES HELP_FILE FOLDER}")
+window=$(realpath -m "${1:?usage: $0 KORVELA_WINDOW_EXE MAKE_PICTURES HELP_FILE FOLDER}")
+[ -e "$window" ] || { echo "SKIP: no $window: the Windows build was skipped" >&2; exit 77; }
 pictures=$(realpath "${2:?}") help=$(realpath "${3:?}") folder=$(realpath -m "${4:?}")
 for tool in wine xvfb-run xauth xdotool import compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
