@@ -14,4 +14,8 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& 
   return reply->status;
 }
 
+void tellUser(std::string_view line, const ProgramAbout&) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 }  // namespace korvela

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "shell/command_line.h"
 
@@ -12,5 +13,9 @@ namespace korvela {
 // the status to end with then, none when the program is to run. Each program has its own way
 // of writing it (command_line_answer.cpp, command_line_answer_gui_win32.cpp).
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about);
+
+// A line for the user when the program cannot start or has ended with a message (the crash
+// notice): on standard error, or where that leads nowhere, in a message box of its own.
+void tellUser(std::string_view line, const ProgramAbout& about);
 
 }  // namespace korvela

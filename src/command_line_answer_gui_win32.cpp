@@ -3,6 +3,7 @@
 // when they do not, as when it is started from Explorer or the Start menu.
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "command_line_answer.h"
@@ -50,6 +51,12 @@ std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& 
   }
   // A failed answer is an error, not a silent success.
   return failed && !reply->toStandardError ? 1 : reply->status;
+}
+
+void tellUser(std::string_view line, const ProgramAbout& about) {
+  bool failed = false;
+  if (!wroteTo(STD_ERROR_HANDLE, std::string(line) + "\n", failed))
+    showBox(about.name, line, MB_ICONERROR);
 }
 
 }  // namespace korvela

@@ -1,5 +1,5 @@
 // KORVELA in a window of its own: the same program, on the window backend.
-#include <cstdio>
+#include <string>
 
 #include "command_line_answer.h"
 #include "platform/window/window_terminal.h"
@@ -9,16 +9,18 @@
 int main(int argc, char** argv) {
   using namespace korvela;
   // Options are answered before any display is touched, so they work anywhere.
-  if (const auto status = answerCommandLine(argc, argv, windowProgramAbout())) return *status;
+  const ProgramAbout about = windowProgramAbout();
+  if (const auto status = answerCommandLine(argc, argv, about)) return *status;
   std::unique_ptr<WindowTerminal> window;
   try {
     window = WindowTerminal::open();
   } catch (const WindowUnavailable& e) {
-    std::fprintf(stderr, "korvela-window: %s\n", e.what());
+    // Started from a menu, the program has no terminal to say it on: a box says it there.
+    tellUser(std::string("korvela-window: ") + e.what(), about);
     return 2;
   }
   const auto outcome = runProgram(*window);
   window->close();
-  if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+  if (!outcome.message.empty()) tellUser(outcome.message, about);
   return outcome.status;
 }
