@@ -35,22 +35,22 @@ void showBedsideMessage(const std::vector<std::string>& lines) {
 std::string failureReason(int number) {
   switch (number) {
     case error::diskFull:
-      return joined({"диск заполнен или файл больше допустимого"_cp});
+      return std::string("диск заполнен или файл больше допустимого"_cp);
     case error::permissionDenied:
-      return joined({"нет разрешения писать в эту папку"_cp});
+      return std::string("нет разрешения писать в эту папку"_cp);
     case error::pathFileAccessError:
-      return joined({"вместо файла здесь папка или канал"_cp});
+      return std::string("вместо файла здесь папка или канал"_cp);
     case error::fileNotFound:
     case error::pathNotFound:
-      return joined({"папка не найдена"_cp});
+      return std::string("папка не найдена"_cp);
     case error::deviceIoError:
-      return joined({"ошибка ввода/вывода диска"_cp});
+      return std::string("ошибка ввода/вывода диска"_cp);
     case error::tooManyFiles:
-      return joined({"открыто слишком много файлов"_cp});
+      return std::string("открыто слишком много файлов"_cp);
     case error::outOfMemory:
-      return joined({"не хватает памяти"_cp});
+      return std::string("не хватает памяти"_cp);
     case error::argumentOutOfRange:
-      return joined({"программу печати не удалось запустить"_cp});
+      return std::string("программу печати не удалось запустить"_cp);
     default:
       return joined({"ошибка N "_cp, std::to_string(number)});
   }
