@@ -32,7 +32,7 @@ set(KORVELA_WINDOWS_POSIX_ONLY_TESTS ${T}/unit/help_file_test.cpp)
 foreach(source IN LISTS KORVELA_WINDOWS_TEST_SOURCES)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})  # its includes may change
   file(STRINGS ${source} posix_includes REGEX
-    "#include [<\"](unistd\\.h|sys/|fcntl\\.h|support/fake_spooler\\.h|support/time_zone\\.h|support/utc_start\\.h|support/soak_)")
+    "#include [<\"](unistd\\.h|sys/|fcntl\\.h|support/fake_spooler\\.h|support/time_zone\\.h|support/soak_)")
   if(posix_includes)
     list(APPEND KORVELA_WINDOWS_POSIX_ONLY_TESTS ${source})
   endif()

@@ -22,10 +22,14 @@ class ScopedVariable {
 
  private:
   void put(const char* value) {
+#ifdef _WIN32
+    _putenv_s(name_.c_str(), value ? value : "");  // an empty value removes it there
+#else
     if (value)
       setenv(name_.c_str(), value, 1);
     else
       unsetenv(name_.c_str());
+#endif
     if (changed_) changed_();
   }
 

@@ -9,7 +9,15 @@ namespace korvela::testing {
 
 class TimeZone {
  public:
-  explicit TimeZone(const char* zone) : variable_("TZ", zone, [] { tzset(); }) {}
+  static void reread() {
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+  }
+
+  explicit TimeZone(const char* zone) : variable_("TZ", zone, [] { reread(); }) {}
 
  private:
   ScopedVariable variable_;
