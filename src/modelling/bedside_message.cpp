@@ -65,4 +65,17 @@ void tellSheetNotPrinted(std::string_view name, const PrintFailure& failure) {
                       joined({"Причина: "_cp, failureReason(failure.number), "."})});
 }
 
+void tellNoOtherWay(std::string_view why) {
+  // The way's name on a line, its reason under it: a long reason still fits the box.
+  const auto colon = why.find(": ");
+  std::vector<std::string> lines = {joined({"ДРУГОГО СПОСОБА НЕТ"_cp})};
+  if (colon == std::string_view::npos) {
+    lines.emplace_back(why);
+  } else {
+    lines.emplace_back(why.substr(0, colon + 1));
+    lines.emplace_back(why.substr(colon + 2));
+  }
+  showBedsideMessage(lines);
+}
+
 }  // namespace korvela

@@ -12,4 +12,7 @@ namespace korvela {
 // one beep, until a key is pressed.
 void tellSheetNotPrinted(std::string_view name, const PrintFailure& failure);
 
+// F8 with only one way offered: the way that is not, and why, from `why`.
+void tellNoOtherWay(std::string_view why);
+
 }  // namespace korvela

@@ -84,7 +84,7 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
             } else if (scanCode == readingKey) {
               askBedsideReading(plan, schedule);
             } else if (scanCode == wayKey && bedsideReadingState.reading) {
-              switchReadingWay();
+              switchReadingWay(plan, schedule);
             } else {
               beep();
             }

@@ -108,12 +108,12 @@ void drawRates(int row, const std::vector<RateField>& fields) {
   }
 }
 
-void drawDripRow(int row, int number, const BedsideDrip& drip) {
+void drawDripRow(int row, int number, const BedsideDrip& drip, const std::string& span) {
   plainColours();
   moveCursor(row, textColumn);
   writePicture("##", static_cast<float>(number));
   drawFigure(row, 6, 17, pictureText("####.#", drip.volume), " мл"_cp, false);
-  drawFigure(row, 17, 37, spanText(drip), "", isWarned(drip, BedsideWarning::longerThanADay));
+  drawFigure(row, 17, 37, span, "", isWarned(drip, BedsideWarning::longerThanADay));
   const bool slow =
       isWarned(drip, BedsideWarning::stopped) || isWarned(drip, BedsideWarning::tooSlowToCount);
   drawRates(
@@ -184,14 +184,17 @@ void drawKeyHints() {
 void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
   const auto figures = figuresOf(plan, schedule, bedsideSettings);
   const auto reading = currentReading(figures);
-  const ReadingWay way = bedsideReadingState.way;
+  const ReadingWay way =
+      reading ? shownWay(*reading, bedsideReadingState.way) : bedsideReadingState.way;
   drawFrameAndTitle();
   drawHeader(figures, plan);
-  for (std::size_t i = 0; i < figures.drips.size(); ++i)
-    drawDripRow(firstDripRow + static_cast<int>(i), static_cast<int>(i) + 1,
-                reading
-                    ? dripAsTheWayHasIt(figures.drips[i], static_cast<int>(i) + 1, *reading, way)
-                    : figures.drips[i]);
+  for (std::size_t i = 0; i < figures.drips.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const BedsideDrip drip =
+        reading ? dripAsTheWayHasIt(figures.drips[i], number, *reading, way) : figures.drips[i];
+    drawDripRow(firstDripRow + static_cast<int>(i), number, drip,
+                reading ? rowSpanText(drip, number, *reading) : spanText(drip));
+  }
   if (reading) {
     // The reading's drip, whichever way the rows show.
     alertColours();

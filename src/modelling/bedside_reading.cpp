@@ -1,6 +1,6 @@
 #include "modelling/bedside_reading.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "console/strings.h"
 #include "platform/local_time.h"
@@ -25,10 +25,11 @@ WayA finishOnTime(const BedsideFigures& plan, const BedsideDrip& drip, Rational 
   static_cast<BedsideDrip&>(a) = dripFigures(left, drip.endMinutes - at, at, plan.factor);
   if (a.wholeRateMinutes) a.wholeRateEnd = plan.clockAt(at + *a.wholeRateMinutes);
   if (drip.wholeDropsPerMinute > 0) {
-    a.percentChange = wholeInMagnitude(Rational{
-        (a.wholeDropsPerMinute - drip.wholeDropsPerMinute) * 100LL, drip.wholeDropsPerMinute});
-    // Judged on the per cent as shown, so that "+25 %" is never called more than 25 %.
-    a.bigChange = std::llabs(*a.percentChange) > bigRateChangePercent;
+    const Rational change{a.wholeDropsPerMinute - drip.wholeDropsPerMinute};
+    a.percentChange = change * 100 / drip.wholeDropsPerMinute;
+    // The exact ratio, as the warning says: 104 against 83 is 25.3 %, though it rounds to 25.
+    const Rational magnitude = change < Rational{0} ? Rational{0} - change : change;
+    a.bigChange = magnitude * 100 > Rational{drip.wholeDropsPerMinute} * bigRateChangePercent;
   } else {
     a.bigChange = a.wholeDropsPerMinute > 0;  // from a drip that would not run to one that does
   }
@@ -41,23 +42,34 @@ WayA finishOnTime(const BedsideFigures& plan, const BedsideDrip& drip, Rational 
 
 WayB keepTheRate(const BedsideFigures& plan, int k, Rational left, Rational at) {
   const BedsideDrip& drip = dripOf(plan, k);
-  const Rational newEnd =
-      left == Rational{0} ? at : at + left * plan.factor / drip.wholeDropsPerMinute;
-  const Rational shift = newEnd - drip.endMinutes;
   WayB b;
+  // Empty after its planned end: it ended at the latest at the reading, maybe as planned; only
+  // the drips after it are known to start later, at the reading.
+  b.endedByTheReading = left == Rational{0} && at > drip.endMinutes;
+  const Rational newEnd = b.endedByTheReading ? drip.endMinutes
+                          : left == Rational{0}
+                              ? at
+                              : at + left * plan.factor / drip.wholeDropsPerMinute;
+  const Rational shift = b.endedByTheReading ? at - drip.endMinutes : newEnd - drip.endMinutes;
   for (std::size_t i = 0; i < plan.drips.size(); ++i) {
     const auto& d = plan.drips[i];
     const bool moved = static_cast<int>(i) >= k;
     b.starts.push_back(plan.clockAt(moved ? d.startMinutes + shift : d.startMinutes));
     b.ends.push_back(plan.clockAt(moved ? d.endMinutes + shift : d.endMinutes));
   }
-  b.ends[static_cast<std::size_t>(k - 1)] = plan.clockAt(newEnd);
+  const auto i = static_cast<std::size_t>(k - 1);
+  // Hanging at the reading before its planned start: it started at the latest then.
+  if (at < drip.startMinutes) b.starts[i] = plan.clockAt(at);
+  b.ends[i] = plan.clockAt(newEnd);
   b.newEnd = newEnd;
   b.shift = shift;
-  const Rational sequenceEnd = plan.plannedEndMinutes + shift;
+  const bool last = k == static_cast<int>(plan.drips.size());
+  const Rational sequenceEnd = b.endedByTheReading && last ? at : plan.plannedEndMinutes + shift;
   b.sequenceEnd = plan.clockAt(sequenceEnd);
-  b.endDifference = shownMinutes(sequenceEnd) - shownMinutes(plan.plannedEndMinutes);
-  b.longerThanADay = newEnd - drip.startMinutes > Rational{minutesPerDay};
+  b.endDifference = b.endedByTheReading && last
+                        ? 0
+                        : shownMinutes(sequenceEnd) - shownMinutes(plan.plannedEndMinutes);
+  b.longerThanADay = newEnd - std::min(drip.startMinutes, at) > Rational{minutesPerDay};
   return b;
 }
 
@@ -151,7 +163,11 @@ ReadingFigures readingFigures(const BedsideFigures& plan, const BedsideReading& 
   const Rational left = reading.millilitresLeft();
   f.plannedLeft = plannedLeftAt(drip, at);
   f.behind = left - f.plannedLeft;
-  f.behindMinutes = wholeInMagnitude(f.behind * drip.minutes / drip.volume);
+  // Behind or ahead in time: the reading against the moment the plan has `left` in the bottle,
+  // which also counts the time past the planned end or before the planned start.
+  f.behindMinutes =
+      wholeInMagnitude(at - drip.startMinutes - (drip.volume - left) * drip.minutes / drip.volume);
+  f.readBeforeItsStart = at < drip.startMinutes;
 
   if (at >= drip.endMinutes)
     f.aNotOffered = WayANotOffered::plannedEndPassed;
@@ -167,10 +183,26 @@ ReadingFigures readingFigures(const BedsideFigures& plan, const BedsideReading& 
   return f;
 }
 
+bool wayOffered(const ReadingFigures& f, ReadingWay way) {
+  return way == ReadingWay::finishOnTime ? f.aNotOffered == WayANotOffered::none
+                                         : f.bNotOffered == WayBNotOffered::none;
+}
+
+ReadingWay otherWay(ReadingWay way) {
+  return way == ReadingWay::finishOnTime ? ReadingWay::keepTheRate : ReadingWay::finishOnTime;
+}
+
+ReadingWay shownWay(const ReadingFigures& f, ReadingWay chosen) {
+  return !wayOffered(f, chosen) && wayOffered(f, otherWay(chosen)) ? otherWay(chosen) : chosen;
+}
+
 BedsideDrip dripAsTheWayHasIt(const BedsideDrip& drip, int number, const ReadingFigures& f,
                               ReadingWay way) {
   BedsideDrip d = drip;
   const auto i = static_cast<std::size_t>(number - 1);
+  // The reading's drip hanging before its planned start runs from the reading on.
+  const bool fromTheReading = number == f.reading.drip && f.readBeforeItsStart;
+  const Rational rowStart = fromTheReading ? Rational{f.reading.minute} : d.startMinutes;
   if (way == ReadingWay::finishOnTime) {
     if (number != f.reading.drip || f.aNotOffered != WayANotOffered::none) return d;
     const BedsideDrip& rest = f.a;
@@ -179,25 +211,26 @@ BedsideDrip dripAsTheWayHasIt(const BedsideDrip& drip, int number, const Reading
     d.wholeDropsPerMinute = rest.wholeDropsPerMinute;
     d.dropsPer15Seconds = rest.dropsPer15Seconds;
     d.secondsPerDrop = rest.secondsPerDrop;
+    if (fromTheReading) d.startClock = f.time;
     // How long the drip runs if the new whole rate holds from the reading on.
     d.wholeRateMinutes.reset();
     if (rest.wholeRateMinutes)
-      d.wholeRateMinutes = rest.startMinutes - d.startMinutes + *rest.wholeRateMinutes;
+      d.wholeRateMinutes = rest.startMinutes - rowStart + *rest.wholeRateMinutes;
     return d;
   }
   if (number < f.reading.drip || f.bNotOffered != WayBNotOffered::none) return d;
+  // An empty bottle that ended by the reading keeps its planned row.
+  if (number == f.reading.drip && f.b.endedByTheReading) return d;
   d.startClock = f.b.starts[i];
   d.endClock = f.b.ends[i];
-  if (number == f.reading.drip) d.wholeRateMinutes = f.b.newEnd - d.startMinutes;
+  if (number == f.reading.drip) d.wholeRateMinutes = f.b.newEnd - rowStart;
   return d;
 }
 
 std::vector<LevelMark> levelMarksOfTheWay(const BedsideFigures& plan, int number,
                                           const ReadingFigures& f, ReadingWay way) {
   BedsideDrip d = dripOf(plan, number);
-  const bool offered = way == ReadingWay::finishOnTime ? f.aNotOffered == WayANotOffered::none
-                                                       : f.bNotOffered == WayBNotOffered::none;
-  if (number < f.reading.drip || !offered) return levelMarks(plan, d);
+  if (number < f.reading.drip || !wayOffered(f, way)) return levelMarks(plan, d);
   if (number == f.reading.drip) {
     // What is left at the reading runs down evenly to the drip's end under this way: way А's
     // rest of the drip, or the same to way Б's new end.

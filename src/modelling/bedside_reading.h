@@ -48,10 +48,11 @@ enum class WayBNotOffered { none, doesNotRun };
 // What is left at the reading, run from it to the drip's planned end (its clock times left unset):
 // its rate, its whole drops and how long it runs at them, with what way А adds.
 struct WayA : BedsideDrip {
-  std::optional<long long> percentChange;  // against the planned whole rate; nothing if it is 0
-  std::optional<ClockTime> wholeRateEnd;   // the end at the whole rate
-  bool bigChange = false;                  // by more than 25 % either way
-  std::vector<BedsideWarning> warnings;    // the panel's own, for the new rate
+  // Against the planned whole rate, exact; nothing when the plan's drip does not run.
+  std::optional<Rational> percentChange;
+  std::optional<ClockTime> wholeRateEnd;  // the end at the whole rate
+  bool bigChange = false;                 // by more than 25 % either way, judged exactly
+  std::vector<BedsideWarning> warnings;   // the panel's own, for the new rate
 };
 
 struct WayB {
@@ -63,14 +64,20 @@ struct WayB {
   Rational shift;               // of every later drip
   long long endDifference = 0;  // shown new end less shown planned end, whole minutes
   bool longerThanADay = false;  // the reading's drip now hangs more than 24 hours
+  // An empty bottle read after its planned end ended at the latest at the reading, when is not
+  // known: it keeps its planned end, and the drips after it start at the reading.
+  bool endedByTheReading = false;
 };
 
 struct ReadingFigures {
   BedsideReading reading;
   ClockTime time;
-  Rational plannedLeft;         // mL
-  Rational behind;              // mL: left less planned left; below 0 when ahead
-  long long behindMinutes = 0;  // at the planned rate, whole, halves up in magnitude
+  Rational plannedLeft;  // mL
+  Rational behind;       // mL: left less planned left; below 0 when ahead
+  // The reading less the moment the plan has this much left, whole, halves up in magnitude.
+  long long behindMinutes = 0;
+  // The drip hangs at the reading before its planned start: its row starts at the reading.
+  bool readBeforeItsStart = false;
   WayANotOffered aNotOffered = WayANotOffered::none;
   WayA a;
   WayBNotOffered bNotOffered = WayBNotOffered::none;
@@ -78,6 +85,11 @@ struct ReadingFigures {
 };
 
 ReadingFigures readingFigures(const BedsideFigures& plan, const BedsideReading& reading);
+
+bool wayOffered(const ReadingFigures& f, ReadingWay way);
+// The way the rows show: the chosen one when it is offered, else the other when that one is.
+ReadingWay shownWay(const ReadingFigures& f, ReadingWay chosen);
+ReadingWay otherWay(ReadingWay way);
 
 // Drip `number` of the plan as the chosen way has it, for the rows of the panel and the sheet:
 // way А gives the reading's drip its new rate, way Б moves its end and every later drip's times.

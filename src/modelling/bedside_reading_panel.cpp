@@ -4,6 +4,9 @@
 
 #include "console/calendar.h"
 #include "console/console.h"
+#include "console/strings.h"
+#include "modelling/bedside_message.h"
+#include "modelling/bedside_reading_text.h"
 
 namespace korvela {
 
@@ -22,11 +25,16 @@ void dropBedsideReading() {
   bedsideReadingState = {};
 }
 
-void switchReadingWay() {
-  if (!bedsideReadingState.reading) return;
-  bedsideReadingState.way = bedsideReadingState.way == ReadingWay::finishOnTime
-                                ? ReadingWay::keepTheRate
-                                : ReadingWay::finishOnTime;
+void switchReadingWay(const InfusionPlan& plan, const DripSchedule& schedule) {
+  const auto reading = currentReading(figuresOf(plan, schedule, bedsideSettings));
+  if (!reading) return;
+  const ReadingWay shown = shownWay(*reading, bedsideReadingState.way);
+  const ReadingWay other = otherWay(shown);
+  if (wayOffered(*reading, other))
+    bedsideReadingState.way = other;
+  else
+    tellNoOtherWay(trimmed(other == ReadingWay::finishOnTime ? wayAText(*reading, shown)
+                                                             : wayBText(*reading, shown)));
 }
 
 std::optional<ReadingFigures> currentReading(const BedsideFigures& figures) {

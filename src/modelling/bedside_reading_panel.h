@@ -13,6 +13,7 @@ namespace korvela {
 
 struct BedsideReadingState {
   std::optional<BedsideReading> reading;
+  // The way chosen; the rows show the other one when only that one is offered (shownWay).
   ReadingWay way = ReadingWay::finishOnTime;
 };
 extern BedsideReadingState bedsideReadingState;
@@ -21,8 +22,9 @@ extern BedsideReadingState bedsideReadingState;
 void dropBedsideReading();
 // Asks the reading's time, drip and mL left; Esc or F10 at any question keeps what was there.
 void askBedsideReading(const InfusionPlan& plan, const DripSchedule& schedule);
-// Way А to way Б and back; nothing without a reading.
-void switchReadingWay();
+// Way А to way Б and back, when the other way is offered; a message says why when it is not.
+// Nothing without a reading.
+void switchReadingWay(const InfusionPlan& plan, const DripSchedule& schedule);
 
 // The figures of the reading for the panel's plan as it stands, when there is a reading.
 std::optional<ReadingFigures> currentReading(const BedsideFigures& figures);

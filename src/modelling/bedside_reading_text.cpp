@@ -49,12 +49,33 @@ std::string readingText(const ReadingFigures& f) {
   std::string text = joined({"Замер "_cp, clockText(f.time), " № "_cp, digits(f.reading.drip),
                              ": "_cp, tenthsText(f.reading.millilitresLeft()), " мл (план "_cp,
                              tenthsText(f.plannedLeft), "), "_cp});
+  // Empty after its end: when it ended is not known, only that it was by the reading.
+  if (f.b.endedByTheReading) return text + std::string("кончилась не позже замера"_cp);
+  const std::string early = f.readBeforeItsStart ? std::string(", начата раньше плана"_cp) : "";
   const long long behind = shownTenths(f.behind);
-  if (behind == 0) return text + std::string("как по плану"_cp);
+  if (behind == 0 && f.behindMinutes == 0) return joined({text, "как по плану"_cp, early});
+  const bool late = behind != 0 ? behind > 0 : f.behindMinutes > 0;
   const Rational magnitude = behind > 0 ? f.behind : Rational{0} - f.behind;
   const long long minutes = f.behindMinutes < 0 ? -f.behindMinutes : f.behindMinutes;
-  return joined({text, behind > 0 ? "отстает на "_cp : "впереди на "_cp, tenthsText(magnitude),
-                 " мл, "_cp, minutesText(minutes)});
+  // A full bottle hung early is ahead by time alone.
+  const std::string millilitres = behind != 0 ? joined({tenthsText(magnitude), " мл, "_cp}) : "";
+  return joined(
+      {text, late ? "отстает на "_cp : "впереди на "_cp, millilitres, minutesText(minutes), early});
+}
+
+std::string percentChangeText(const WayA& a) {
+  if (!a.percentChange) return {};
+  const Rational change = *a.percentChange;
+  const std::string sign = change > Rational{0} ? "+" : "-";
+  const Rational magnitude = change < Rational{0} ? Rational{0} - change : change;
+  const long long whole = roundedUnits(magnitude, 0);
+  if (whole == 0) return {};
+  if (!a.bigChange || whole > bigRateChangePercent)
+    return joined({" (", sign, digits(whole), " %)"});
+  const long long tenths = roundedUnits(magnitude, 1);
+  if (tenths > bigRateChangePercent * 10)
+    return joined({" (", sign, digits(tenths / 10), ".", digits(tenths % 10), " %)"});
+  return joined({" (больше "_cp, sign, digits(bigRateChangePercent), " %)"});
 }
 
 std::string wayAText(const ReadingFigures& f, ReadingWay chosen) {
@@ -70,8 +91,7 @@ std::string wayAText(const ReadingFigures& f, ReadingWay chosen) {
   const WayA& a = f.a;
   std::string text = joined({head, tenthsText(a.millilitresPerHour), " мл/ч, "_cp,
                              digits(a.wholeDropsPerMinute), " кап/мин"_cp});
-  if (a.percentChange)
-    text += joined({" (", *a.percentChange > 0 ? "+" : "", digits(*a.percentChange), " %)"});
+  text += percentChangeText(a);
   // Dashes where the panel's rows and the sheet have them; the count as wide as it is.
   text += joined(
       {", "_cp, dropsPer15SecondsGiven(a) ? digits(a.dropsPer15Seconds) : std::string("--"),
@@ -89,6 +109,15 @@ std::string wayBText(const ReadingFigures& f, ReadingWay chosen) {
     return joined({head, "нельзя, капельница при 0 кап/мин не пойдет"_cp});
   const WayB& b = f.b;
   const auto k = static_cast<std::size_t>(f.reading.drip - 1);
+  if (b.endedByTheReading) {
+    std::string text = joined(
+        {head, "№ "_cp, digits(f.reading.drip), " кончилась не позже "_cp, clockText(f.time)});
+    // The last drip: the whole sequence is over by the reading.
+    if (b.starts.size() == static_cast<std::size_t>(f.reading.drip)) return text;
+    text += joined({", следующие с замера, все до "_cp, clockText(b.sequenceEnd)});
+    if (b.endDifference == 0) return text + std::string(", как по плану"_cp);
+    return joined({text, ", на "_cp, minutesText(b.endDifference), " позже"_cp});
+  }
   std::string text = joined({head, "№ "_cp, digits(f.reading.drip), " до "_cp, clockText(b.ends[k]),
                              ", все до "_cp, clockText(b.sequenceEnd)});
   if (b.endDifference == 0) return text + std::string(", как по плану"_cp);
@@ -108,6 +137,11 @@ std::vector<std::string> readingWarningLines(const ReadingFigures& f) {
   if (f.bNotOffered == WayBNotOffered::none && f.b.longerThanADay)
     lines.push_back(joined({"Б: "_cp, warningText(BedsideWarning::longerThanADay)}));
   return lines;
+}
+
+std::string rowSpanText(const BedsideDrip& row, int number, const ReadingFigures& f) {
+  const bool fromTheReading = number == f.reading.drip && f.readBeforeItsStart;
+  return (fromTheReading ? "*" : "") + spanText(row);
 }
 
 std::vector<std::string> readingLines(const ReadingFigures& f, ReadingWay chosen, int width) {

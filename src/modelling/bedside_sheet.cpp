@@ -72,8 +72,8 @@ void writeLevelMarks(const std::vector<LevelMark>& marks, OutputTarget file) {
   if (!marks.empty()) newLine(file);
 }
 
-void writeDrip(int number, const BedsideDrip& drip, const std::vector<LevelMark>& marks,
-               OutputTarget file) {
+void writeDrip(int number, const BedsideDrip& drip, std::string_view span,
+               const std::vector<LevelMark>& marks, OutputTarget file) {
   tabTo(1, file);
   writePicture("##", static_cast<float>(number), file);
   writeText("-я капельница:"_cp, file);
@@ -81,7 +81,7 @@ void writeDrip(int number, const BedsideDrip& drip, const std::vector<LevelMark>
   writeText(pictureText("####.#", drip.volume), file);
   writeText(" мл"_cp, file);
   tabTo(30, file);
-  writeText(spanText(drip), file);
+  writeText(span, file);
   tabTo(50, file);
   writeText(pictureText("####.#", drip.millilitresPerHour), file);
   writeLine(" мл/ч"_cp, file);
@@ -135,11 +135,14 @@ void writeSheet(const InfusionPlan& plan, const BedsideFigures& figures,
   writeLine(repeatedCharacter(75, '-'), file);
   for (std::size_t i = 0; i < figures.drips.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    if (reading)
-      writeDrip(number, dripAsTheWayHasIt(figures.drips[i], number, *reading, way),
+    if (reading) {
+      const BedsideDrip drip = dripAsTheWayHasIt(figures.drips[i], number, *reading, way);
+      writeDrip(number, drip, rowSpanText(drip, number, *reading),
                 levelMarksOfTheWay(figures, number, *reading, way), file);
-    else
-      writeDrip(number, figures.drips[i], levelMarks(figures, figures.drips[i]), file);
+    } else {
+      writeDrip(number, figures.drips[i], spanText(figures.drips[i]),
+                levelMarks(figures, figures.drips[i]), file);
+    }
   }
   writeLine(repeatedCharacter(75, '-'), file);
   writeLine(wholeDropCheckText(figures), file);
@@ -169,7 +172,9 @@ std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& sched
   std::optional<ReadingFigures> figuresOfTheReading;
   if (reading.reading) figuresOfTheReading = readingFigures(figures, *reading.reading);
   openTextDocument(sheetFile);
-  writeSheet(plan, figures, figuresOfTheReading, reading.way, OutputTarget{sheetFile});
+  const ReadingWay way =
+      figuresOfTheReading ? shownWay(*figuresOfTheReading, reading.way) : reading.way;
+  writeSheet(plan, figures, figuresOfTheReading, way, OutputTarget{sheetFile});
   return takeTextDocument(sheetFile);
 }
 

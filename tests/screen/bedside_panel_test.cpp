@@ -456,6 +456,27 @@ TEST_F(BedsidePanel, UnderAReadingOnAFullPanelTheWarningsStay) {
       << screenText(p);
 }
 
+TEST_F(BedsidePanel, WithoutWayATheRowsShowWayBAndF8SaysThereIsNoOther) {
+  typicalRoad();
+  term.extended(scan::f5);
+  reading(term, "13:30", "1", "0");
+  const auto read = here();
+  term.extended(scan::f8);
+  const auto message = here();
+  term.character(keyEnter);  // closes the message
+  const auto after = here();
+  run();
+  const auto& p = at(read);
+  EXPECT_EQ(text(p, 5, 17, 35), "08:00 - 13:30      ") << screenText(p);
+  EXPECT_EQ(text(p, 6, 17, 35), "13:30 - 19:30      ");
+  EXPECT_EQ(text(p, 11, 3, 51), "  А в срок: нельзя, во флаконе ничего не осталось");
+  EXPECT_EQ(text(p, 12, 3, 4), "* ");
+  const std::string box = screenText(at(message));
+  EXPECT_NE(box.find("ДРУГОГО СПОСОБА НЕТ"), std::string::npos) << box;
+  EXPECT_NE(box.find("нельзя, во флаконе ничего не осталось"), std::string::npos) << box;
+  EXPECT_EQ(at(after), p) << "the rows stay with way Б";
+}
+
 TEST_F(BedsidePanel, ANewPlanDropsTheReading) {
   typicalRoad();
   term.extended(scan::f5);

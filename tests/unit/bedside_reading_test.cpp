@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
     WayANotOffered aNot;
     const char* aRate;
     int aDrops;
-    long long aPercent;
+    const char* aPercent;
     bool big;
     const char* aEnd;
     std::vector<std::string> bSpans;  // from the reading's drip on
@@ -73,7 +74,7 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        WayANotOffered::none,
        "93.3",
        31,
-       11,
+       " (+11 %)",
        false,
        "14:01",
        {"08:00 - 14:20", "14:20 - 20:20", "20:20 - 02:20 +1", "02:20 +1 - 08:20 +1"},
@@ -87,7 +88,7 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        WayANotOffered::none,
        "116.7",
        39,
-       39,
+       " (+39 %)",
        true,
        "13:59",
        {"08:00 - 15:10", "15:10 - 21:10", "21:10 - 03:10 +1", "03:10 +1 - 09:10 +1"},
@@ -101,7 +102,7 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        WayANotOffered::nothingLeft,
        "",
        0,
-       0,
+       "",
        false,
        "",
        {"08:00 - 13:30", "13:30 - 19:30", "19:30 - 01:30 +1", "01:30 +1 - 07:30 +1"},
@@ -111,11 +112,11 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        200,
        "0.0",
        "20.0",
-       14,
+       24,
        WayANotOffered::plannedEndPassed,
        "",
        0,
-       0,
+       "",
        false,
        "",
        {"08:00 - 14:24", "14:24 - 20:24", "20:24 - 02:24 +1", "02:24 +1 - 08:24 +1"},
@@ -125,11 +126,11 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        500,
        "0.0",
        "50.0",
-       36,
+       96,
        WayANotOffered::plannedEndPassed,
        "",
        0,
-       0,
+       "",
        false,
        "",
        {"08:00 - 15:36", "15:36 - 21:36", "21:36 - 03:36 +1", "03:36 +1 - 09:36 +1"},
@@ -144,25 +145,26 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
        WayANotOffered::none,
        "70.0",
        23,
-       -18,
+       " (-18 %)",
        false,
        "20:04",
        {"14:00 - 19:10", "19:10 - 01:10 +1", "01:10 +1 - 07:10 +1"},
        -50},
-      // Before its planned start the whole bottle is planned to be left.
+      // Hanging before its planned start, the whole bottle planned to be left: an hour ahead,
+      // and its row starts at the reading.
       {at(13, 0),
        2,
        5000,
        "500.0",
        "0.0",
-       0,
+       -60,
        WayANotOffered::none,
        "71.4",
        24,
-       -14,
+       " (-14 %)",
        false,
        "19:57",
-       {"14:00 - 18:57", "18:57 - 00:57 +1", "00:57 +1 - 06:57 +1"},
+       {"13:00 - 18:57", "18:57 - 00:57 +1", "00:57 +1 - 06:57 +1"},
        -63},
   };
   for (const auto& c : cases) {
@@ -175,7 +177,7 @@ TEST_F(BedsideReading, TheWorkedReadingsOfTheTypicalPlan) {
     if (c.aNot == WayANotOffered::none) {
       EXPECT_EQ(tenths(f.a.millilitresPerHour), c.aRate);
       EXPECT_EQ(f.a.wholeDropsPerMinute, c.aDrops);
-      EXPECT_EQ(f.a.percentChange, c.aPercent);
+      EXPECT_EQ(percentChangeText(f.a), c.aPercent);
       EXPECT_EQ(f.a.bigChange, c.big);
       EXPECT_EQ(clock(f.a.wholeRateEnd.value()), c.aEnd);
     }
@@ -220,6 +222,97 @@ TEST_F(BedsideReading, TheWorkedReadingsInWords) {
   const auto onPlan = readingFigures(p, {at(11, 0), 1, 2500});
   EXPECT_EQ(cp866ToUtf8(readingText(onPlan)),
             "Замер 11:00 № 1: 250.0 мл (план 250.0), как по плану");
+}
+
+TEST_F(BedsideReading, AnEmptyBottleReadAfterItsEndEndedByTheReading) {
+  const auto p = typical();
+  const struct {
+    long long minute;
+    int drip;
+    const char *reading, *wayB;
+    std::vector<std::string> rows;  // from the reading's drip on, as way Б has them
+  } cases[] = {
+      // The last drip: the whole plan is over, when exactly is not known.
+      {at(8, 0, 2),
+       4,
+       "Замер 08:00 +2 № 4: 0.0 мл (план 0.0), кончилась не позже замера",
+       "* Б с той же скоростью: № 4 кончилась не позже 08:00 +2",
+       {"02:00 +1 - 08:00 +1"}},
+      {at(9, 0, 1),
+       4,
+       "Замер 09:00 +1 № 4: 0.0 мл (план 0.0), кончилась не позже замера",
+       "* Б с той же скоростью: № 4 кончилась не позже 09:00 +1",
+       {"02:00 +1 - 08:00 +1"}},
+      // Still hanging, so the next drip starts at the reading at the earliest.
+      {at(21, 0),
+       2,
+       "Замер 21:00 № 2: 0.0 мл (план 0.0), кончилась не позже замера",
+       "* Б с той же скоростью: № 2 кончилась не позже 21:00, следующие с замера, все до "
+       "09:00 +1, на 1 ч 0 мин позже",
+       {"14:00 - 20:00", "21:00 - 03:00 +1", "03:00 +1 - 09:00 +1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reading);
+    const auto f = readingFigures(p, {c.minute, c.drip, 0});
+    EXPECT_EQ(shownWay(f, ReadingWay::finishOnTime), ReadingWay::keepTheRate);
+    EXPECT_EQ(cp866ToUtf8(readingText(f)), c.reading);
+    EXPECT_EQ(cp866ToUtf8(wayBText(f, ReadingWay::keepTheRate)), c.wayB);
+    EXPECT_TRUE(readingWarningLines(f).empty()) << "it hung no longer than planned";
+    std::vector<std::string> rows;
+    for (int n = c.drip; n <= 4; ++n)
+      rows.push_back(spanText(dripAsTheWayHasIt(p.drips[n - 1], n, f, ReadingWay::keepTheRate)));
+    EXPECT_EQ(rows, c.rows);
+  }
+  // Exactly at its end it is as planned; before its end it was early, and ended by the reading.
+  EXPECT_EQ(cp866ToUtf8(readingText(readingFigures(p, {at(14, 0), 1, 0}))),
+            "Замер 14:00 № 1: 0.0 мл (план 0.0), как по плану");
+  EXPECT_FALSE(readingFigures(p, {at(13, 30), 1, 0}).b.endedByTheReading);
+}
+
+TEST_F(BedsideReading, ADripReadBeforeItsPlannedStartRunsFromTheReading) {
+  // Drip 2 is planned from 14:00; at 13:00 it hangs with 50 mL left: the sequence is ahead, and
+  // at its rate it ends before its planned start.
+  const auto p = typical();
+  const auto f = readingFigures(p, {at(13, 0), 2, 500});
+  EXPECT_TRUE(f.readBeforeItsStart);
+  EXPECT_EQ(cp866ToUtf8(readingText(f)),
+            "Замер 13:00 № 2: 50.0 мл (план 500.0), впереди на 450.0 мл, 6 ч 24 мин, начата "
+            "раньше плана");
+  const struct {
+    ReadingWay way;
+    const char *span, *minutes;
+  } ways[] = {
+      {ReadingWay::finishOnTime, "*13:00 - 20:00", " 500.0"},
+      {ReadingWay::keepTheRate, "*13:00 - 13:36", "  35.7"},
+  };
+  for (const auto& w : ways) {
+    const auto row = dripAsTheWayHasIt(p.drips[1], 2, f, w.way);
+    EXPECT_EQ(rowSpanText(row, 2, f), w.span) << "a row never ends before it starts";
+    EXPECT_EQ(figureOrDashes("####.#", row.wholeRateMinutes), w.minutes);
+    EXPECT_EQ(rowSpanText(dripAsTheWayHasIt(p.drips[0], 1, f, w.way), 1, f), "08:00 - 14:00")
+        << "only the reading's drip is marked";
+  }
+  EXPECT_EQ(cp866ToUtf8(wayBText(f, ReadingWay::keepTheRate)),
+            "* Б с той же скоростью: № 2 до 13:36, все до 01:36 +1, на 6 ч 24 мин раньше");
+}
+
+TEST_F(BedsideReading, TheRowsShowAWayThatIsOffered) {
+  const auto p = typical();
+  const auto noA = readingFigures(p, {at(14, 10), 1, 200});
+  EXPECT_EQ(shownWay(noA, ReadingWay::finishOnTime), ReadingWay::keepTheRate);
+  EXPECT_EQ(shownWay(noA, ReadingWay::keepTheRate), ReadingWay::keepTheRate);
+  EXPECT_EQ(shownWay(readingFigures(p, {at(11, 0), 1, 2800}), ReadingWay::finishOnTime),
+            ReadingWay::finishOnTime);
+  // 10 mL in 18 h at 10 drops/mL runs at 0 whole drops: only way А.
+  const auto slow = planOf(36, {10, 10});
+  const auto q = bedsideFigures(slow, evenly(slow), testing::utcStart(8 * 60), 10);
+  EXPECT_EQ(shownWay(readingFigures(q, {at(9, 0), 1, 100}), ReadingWay::keepTheRate),
+            ReadingWay::finishOnTime);
+  // Neither: after its end, still running at 0 drops a minute.
+  const auto neither = readingFigures(q, {at(3, 0, 1), 1, 50});
+  EXPECT_FALSE(wayOffered(neither, ReadingWay::finishOnTime));
+  EXPECT_FALSE(wayOffered(neither, ReadingWay::keepTheRate));
+  EXPECT_EQ(shownWay(neither, ReadingWay::finishOnTime), ReadingWay::finishOnTime);
 }
 
 TEST_F(BedsideReading, LongLinesAreCutBetweenTheirParts) {
@@ -358,30 +451,49 @@ TEST_F(BedsideReading, TheDripAndTheMillilitresLeft) {
     EXPECT_EQ(readingTenthsLeft(c.answer, q, c.drip), c.tenths) << '"' << c.answer << '"';
 }
 
-TEST_F(BedsideReading, TheTwentyFivePerCentLimitJudgedAsShown) {
+TEST_F(BedsideReading, TheTwentyFivePerCentLimitJudgedExactly) {
   // 28 drops a minute planned: 35 and 21 are 25 % exactly.
   const auto p = typical();
-  // Two drips of 200 mL in an hour each at 60 drops/mL: 200 planned, so 250.5 would be 25.25 %.
+  // Two drips of 200 mL in an hour each at 60 drops/mL: 200 planned.
   const auto plan = planOf(2, {200, 200});
   const auto q = bedsideFigures(plan, evenly(plan), testing::utcStart(8 * 60), 60);
+  // 83 planned at 60 drops/mL, 180 minutes left at 11:00: 104 and 62 are 25.3 % off.
+  const auto r = typical(60);
+  // 1000.5 mL in 30 minutes at 60 drops/mL: 2001 planned, and 2502 or 1500 are 25.04 % off,
+  // which one decimal would still show as 25.0.
+  const auto big = planOf(1, {1000.5f, 1000.5f});
+  const auto t = bedsideFigures(big, evenly(big), testing::utcStart(8 * 60), 60);
   const struct {
     const BedsideFigures* plan;
     long long minute, tenthsLeft;
     int drops;
-    long long percent;
+    const char* percent;
     bool big;
   } cases[] = {
-      {&p, at(11, 0), 3150, 35, 25, false},  {&p, at(11, 0), 3240, 36, 29, true},
-      {&p, at(11, 0), 1890, 21, -25, false}, {&p, at(11, 0), 1800, 20, -29, true},
-      {&q, at(8, 30), 1250, 250, 25, false}, {&q, at(8, 30), 1255, 251, 26, true},
-      {&q, at(8, 30), 750, 150, -25, false}, {&q, at(8, 30), 745, 149, -26, true},
-      {&q, at(8, 30), 1000, 200, 0, false},
+      {&p, at(11, 0), 3150, 35, " (+25 %)", false},
+      {&p, at(11, 0), 3240, 36, " (+29 %)", true},
+      {&p, at(11, 0), 1890, 21, " (-25 %)", false},
+      {&p, at(11, 0), 1800, 20, " (-29 %)", true},
+      {&q, at(8, 30), 1250, 250, " (+25 %)", false},
+      {&q, at(8, 30), 1255, 251, " (+26 %)", true},
+      {&q, at(8, 30), 750, 150, " (-25 %)", false},
+      {&q, at(8, 30), 745, 149, " (-26 %)", true},
+      {&q, at(8, 30), 1000, 200, "", false},
+      {&r, at(11, 0), 3120, 104, " (+25.3 %)", true},
+      {&r, at(11, 0), 1860, 62, " (-25.3 %)", true},
+      {&t, at(8, 10), 8340, 2502, " (больше +25 %)", true},
+      {&t, at(8, 10), 5000, 1500, " (больше -25 %)", true},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
     const auto f = readingFigures(*c.plan, {c.minute, 1, c.tenthsLeft});
-    EXPECT_EQ(f.a.wholeDropsPerMinute, c.drops) << c.tenthsLeft;
-    EXPECT_EQ(f.a.percentChange, c.percent) << c.tenthsLeft;
-    EXPECT_EQ(f.a.bigChange, c.big) << c.tenthsLeft;
+    EXPECT_EQ(f.a.wholeDropsPerMinute, c.drops);
+    EXPECT_EQ(cp866ToUtf8(percentChangeText(f.a)), c.percent);
+    EXPECT_EQ(f.a.bigChange, c.big);
+    const auto warnings = readingWarningLines(f);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                         "А: изменение скорости больше 25 % - согласуйте с врачом"_cp),
+              c.big ? 1 : 0);
   }
 }
 
@@ -389,15 +501,15 @@ TEST_F(BedsideReading, BothWaysAtEachFactor) {
   const struct {
     int factor;
     int planned, drops;
-    long long percent;
+    const char* percent;
     int per15;
     const char *seconds, *aEnd, *bEnd;
     long long bDifference;
   } cases[] = {
-      {10, 14, 16, 14, 4, "3.8", "13:55", "14:20", 20},
-      {15, 21, 23, 10, 6, "2.6", "14:03", "14:20", 20},
-      {20, 28, 31, 11, 8, "1.9", "14:01", "14:20", 20},
-      {60, 83, 93, 12, 23, "0.6", "14:01", "14:22", 22},
+      {10, 14, 16, " (+14 %)", 4, "3.8", "13:55", "14:20", 20},
+      {15, 21, 23, " (+10 %)", 6, "2.6", "14:03", "14:20", 20},
+      {20, 28, 31, " (+11 %)", 8, "1.9", "14:01", "14:20", 20},
+      {60, 83, 93, " (+12 %)", 23, "0.6", "14:01", "14:22", 22},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.factor);
@@ -406,7 +518,7 @@ TEST_F(BedsideReading, BothWaysAtEachFactor) {
     const auto f = readingFigures(p, {at(11, 0), 1, 2800});
     EXPECT_EQ(tenths(f.a.millilitresPerHour), "93.3");
     EXPECT_EQ(f.a.wholeDropsPerMinute, c.drops);
-    EXPECT_EQ(f.a.percentChange, c.percent);
+    EXPECT_EQ(percentChangeText(f.a), c.percent);
     EXPECT_EQ(f.a.dropsPer15Seconds, c.per15);
     EXPECT_EQ(tenths(f.a.secondsPerDrop.value()), c.seconds);
     EXPECT_EQ(clock(f.a.wholeRateEnd.value()), c.aEnd);
