@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -313,6 +317,84 @@ TEST_F(BedsideReading, TheRowsShowAWayThatIsOffered) {
   EXPECT_FALSE(wayOffered(neither, ReadingWay::finishOnTime));
   EXPECT_FALSE(wayOffered(neither, ReadingWay::keepTheRate));
   EXPECT_EQ(shownWay(neither, ReadingWay::finishOnTime), ReadingWay::finishOnTime);
+}
+
+// The figures against a model of the reading written apart from the product's, in floating
+// point, over random plans and readings; a figure whose exact value lies at a rounding edge is
+// not judged.
+TEST_F(BedsideReading, AgreeWithAnIndependentModelOverRandomPlans) {
+  std::mt19937 random(20270102);
+  const auto uniform = [&](long long from, long long to) {
+    return std::uniform_int_distribution<long long>(from, to)(random);
+  };
+  const auto value = [](Rational r) {
+    return static_cast<double>(r.numerator()) / static_cast<double>(r.denominator());
+  };
+  // Halves away from 0, or nothing when the value is too near a half to tell.
+  const auto whole = [](double x) -> std::optional<long long> {
+    const double ax = x < 0 ? -x : x;
+    if (std::fabs(ax - std::floor(ax) - 0.5) < 1e-6) return std::nullopt;
+    const auto r = static_cast<long long>(std::floor(ax + 0.5));
+    return x < 0 ? -r : r;
+  };
+  const auto minutesOf = [](ClockTime t) { return t.day * 1440LL + t.hour * 60 + t.minute; };
+  for (int run = 0; run < 120; ++run) {
+    const int count = static_cast<int>(uniform(2, 12));
+    const int hours = static_cast<int>(uniform(1, 48));
+    std::vector<float> volumes;
+    std::vector<long long> tenths;
+    for (int i = 0; i < count; ++i) {
+      tenths.push_back(uniform(1, 99999));
+      volumes.push_back(static_cast<float>(static_cast<double>(tenths.back()) / 10));
+    }
+    const int factor = dropFactors[static_cast<std::size_t>(uniform(0, 3))];
+    const long long start = uniform(0, 1439);
+    const auto plan = planOf(static_cast<float>(hours), volumes);
+    const auto p = bedsideFigures(plan, evenly(plan), testing::utcStart(start), factor);
+    const double share = hours * 60.0 / count;
+    const int drip = static_cast<int>(uniform(1, count));
+    const long long minute = uniform(start, start + hours * 60 + 1440);
+    const long long leftTenths =
+        uniform(0, 3) == 0 ? uniform(0, 1) * tenths[drip - 1] : uniform(0, tenths[drip - 1]);
+    SCOPED_TRACE(::testing::Message()
+                 << "run " << run << ": " << hours << " h, " << count << " drips, factor " << factor
+                 << ", start " << start << ", drip " << drip << " at " << minute << " with "
+                 << leftTenths << " tenths left");
+    const auto f = readingFigures(p, {minute, drip, leftTenths});
+
+    const double volume = tenths[drip - 1] / 10.0, left = leftTenths / 10.0;
+    const double from = start + (drip - 1) * share, to = from + share, at = minute;
+    const double planned = at <= from ? volume : at >= to ? 0 : volume * (to - at) / share;
+    EXPECT_NEAR(value(f.plannedLeft), planned, 1e-6);
+    if (const auto behind = whole(at - from - (volume - left) * share / volume)) {
+      EXPECT_EQ(f.behindMinutes, *behind);
+    }
+    const auto oldRate = whole(volume * factor / share);
+    if (!oldRate) continue;
+    ASSERT_EQ(p.drips[drip - 1].wholeDropsPerMinute, *oldRate);
+
+    EXPECT_EQ(wayOffered(f, ReadingWay::finishOnTime), at < to && leftTenths > 0);
+    if (wayOffered(f, ReadingWay::finishOnTime)) {
+      const auto newRate = whole(left * factor / (to - at));
+      if (newRate) {
+        EXPECT_EQ(f.a.wholeDropsPerMinute, *newRate);
+        EXPECT_EQ(f.a.bigChange, *oldRate > 0
+                                     ? std::llabs(*newRate - *oldRate) * 100 > 25 * *oldRate
+                                     : *newRate > 0);
+      }
+    }
+    EXPECT_EQ(wayOffered(f, ReadingWay::keepTheRate), leftTenths == 0 || *oldRate > 0);
+    if (wayOffered(f, ReadingWay::keepTheRate)) {
+      const double end = leftTenths > 0 ? at + left * factor / *oldRate : at > to ? to : at;
+      EXPECT_NEAR(value(f.b.newEnd), end, 1e-6);
+    }
+    // Whichever way the rows show, none ends before it starts.
+    const ReadingWay way = shownWay(f, ReadingWay::finishOnTime);
+    for (int n = 1; n <= count; ++n) {
+      const auto row = dripAsTheWayHasIt(p.drips[n - 1], n, f, way);
+      EXPECT_LE(minutesOf(row.startClock), minutesOf(row.endClock)) << "row " << n;
+    }
+  }
 }
 
 TEST_F(BedsideReading, LongLinesAreCutBetweenTheirParts) {
