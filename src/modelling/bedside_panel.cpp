@@ -31,7 +31,8 @@ constexpr std::uint8_t wayKey = scan::f8;
 }  // namespace
 
 bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::string_view prompt,
-                   const std::function<bool(const std::string&)>& take, bool escapeLeaves) {
+                   const std::function<bool(const std::string&)>& take, bool escapeLeaves,
+                   const std::function<std::string(const std::string&)>& whyWrong) {
   const int width = static_cast<int>(prompt.size()) + 12;
   // What was typed before an accessory opened: the question comes back with it.
   std::string answer;
@@ -54,7 +55,11 @@ bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::
       continue;
     }
     if (take(answer)) return true;
-    showWrongInput();
+    const auto reason = whyWrong ? whyWrong(answer) : std::string{};
+    if (reason.empty())
+      showWrongInput();
+    else
+      showWrongInput(reason);
     answer.clear();
   }
 }

@@ -1,5 +1,5 @@
-// The panel's questions: an accessory opened after typing keeps the answer, and F10 leaves
-// whatever the line holds.
+// The panel's questions: an accessory opened after typing keeps the answer, F10 leaves whatever
+// the line holds, and a comma in the mL left is refused with what to type instead.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,6 +117,51 @@ TEST_F(BedsideQuestions, F10LeavesAFullLineWithoutTakingIt) {
   run();
   EXPECT_EQ(text(screenPage(0), 10, 3, 21), "При целых каплях ко") << screenText(screenPage(0));
   EXPECT_EQ(text(screenPage(0), 9, 20, 30), std::string(11, ' ')) << "no box";
+}
+
+TEST_F(BedsideQuestions, ACommaInTheMillilitresLeftSaysToTypeThePoint) {
+  const struct {
+    int question;  // 0 the start, 1 the reading's time, 2 the mL left
+    const char* typed;
+    const char* second;  // the message's second line, from column 21 to 60
+  } cases[] = {
+      {2, "280,5", " Дробную часть отделяйте точкой: 280.5  "},
+      {2, " 280, ", " Дробную часть отделяйте точкой: 280.0  "},
+      {2, "600,5", "    Дробную часть отделяйте точкой.     "},
+      {2, "280,55", "    Дробную часть отделяйте точкой.     "},
+      {1, "11,00", "        Попробуем ввести заново!        "},
+      {0, "08,30", "        Попробуем ввести заново!        "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    restart();
+    typicalRoad();
+    term.extended(scan::f5);
+    if (c.question == 0) {
+      term.extended(scan::f4);
+    } else {
+      term.extended(scan::f7);
+      if (c.question == 2) term.type("11:00").character(keyEnter).type("1").character(keyEnter);
+    }
+    term.type(c.typed).character(keyEnter);
+    const auto message = here();
+    term.character(' ');
+    const auto again = here();
+    term.type(c.question == 0 ? "08:30" : c.question == 1 ? "11:00" : "280.5");
+    term.character(keyEnter);
+    if (c.question == 1) term.type("1").character(keyEnter).type("280").character(keyEnter);
+    run();
+    const auto& box = at(message).text;
+    EXPECT_EQ(text(box, 12, 34, 45), "Неправильно!") << screenText(box);
+    EXPECT_EQ(text(box, 13, 21, 60), c.second) << screenText(box);
+    EXPECT_EQ(text(at(again).text, 9, 20, 21), "║ ") << "asked again";
+    if (c.question == 0)
+      EXPECT_EQ(text(screenPage(0), 2, 21, 32), "Начало 08:30");
+    else
+      EXPECT_EQ(text(screenPage(0), 10, 3, 28),
+                c.question == 2 ? "Замер 11:00 № 1: 280.5 мл " : "Замер 11:00 № 1: 280.0 мл ")
+          << screenText(screenPage(0));
+  }
 }
 
 }  // namespace
