@@ -30,11 +30,13 @@ BedsideFigures figuresOf(const InfusionPlan& plan, const DripSchedule& schedule,
 // Runs until Esc or F10, then puts the result screen back from page 2.
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule);
 
-// One question in the panel's input box until `take` accepts the answer, a wrong one told and
-// asked again; the accessories open from it. False when it is left: by F10, or by Esc where
-// `escapeLeaves` (else Esc clears the line).
+// One question in the panel's input box until `take` accepts the answer, a wrong one told (with
+// the reason `whyWrong` gives, when it gives one) and asked again with an empty line. The
+// accessories open from it, and the question comes back with what was typed. False when it is
+// left: by F10, or by Esc where `escapeLeaves` (else Esc clears the line).
 bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::string_view prompt,
-                   const std::function<bool(const std::string&)>& take, bool escapeLeaves);
+                   const std::function<bool(const std::string&)>& take, bool escapeLeaves,
+                   const std::function<std::string(const std::string&)>& whyWrong = {});
 // Asks for a new start time until one is valid or F10 leaves the question unchanged.
 void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule);
 

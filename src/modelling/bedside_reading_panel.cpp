@@ -1,5 +1,6 @@
 #include "modelling/bedside_reading_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/calendar.h"
@@ -7,6 +8,7 @@
 #include "console/strings.h"
 #include "modelling/bedside_message.h"
 #include "modelling/bedside_reading_text.h"
+#include "modelling/rational.h"
 
 namespace korvela {
 
@@ -60,10 +62,22 @@ void askBedsideReading(const InfusionPlan& plan, const DripSchedule& schedule) {
     if (left) reading.tenthsLeft = *left;
     return left.has_value();
   };
+  // A decimal comma is refused, as at the volume questions, but the nurse is told to type the
+  // point, with the figure meant when it is one the question takes.
+  const auto leftWhyWrong = [&](const std::string& answer) {
+    if (answer.find(',') == std::string::npos) return std::string{};
+    std::string pointed = answer;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const auto left = readingTenthsLeft(pointed, exact, reading.drip);
+    if (!left) return std::string("Дробную часть отделяйте точкой."_cp);
+    return joined({"Дробную часть отделяйте точкой: "_cp,
+                   trimmed(pictureText("####.#", Rational{*left, tenthsPerMillilitre}))});
+  };
   // Esc leaves as F10 does: a half-given reading is no reading.
   if (!askOnThePanel(plan, schedule, "Время замера, часы:минуты (+1..+3)? "_cp, timeTaken, true) ||
       !askOnThePanel(plan, schedule, "Какая капельница висит, номер? "_cp, dripTaken, true) ||
-      !askOnThePanel(plan, schedule, "Сколько мл осталось во флаконе? "_cp, leftTaken, true))
+      !askOnThePanel(plan, schedule, "Сколько мл осталось во флаконе? "_cp, leftTaken, true,
+                     leftWhyWrong))
     return;
   bedsideReadingState = {reading, ReadingWay::finishOnTime};
 }
