@@ -70,9 +70,7 @@ done
 # A path through a file: the system's reason in Russian.
 mkdir -p "$work/through/.config" && touch "$work/through/notes"
 echo 'XDG_DOCUMENTS_DIR="$HOME/notes/docs"' >"$work/through/.config/user-dirs.dirs"
-err=$( (HOME=$work/through XDG_CONFIG_HOME='' "$korvela" --documents) 2>&1 >/dev/null) || true
-[ "$err" = "korvela: $work/through/notes/docs: часть пути — не папка" ] ||
-  fail "a path through a file said: $err"
+refused through "$work/through/notes/docs: часть пути — не папка"
 
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP: not root: another user's KORVELA and a home the user cannot write in not tried" >&2
