@@ -62,7 +62,7 @@ constexpr std::string_view helpEnd =
     "Код завершения:\n"
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или потерянный терминал\n"
-    "  2  неизвестный параметр или непригодный терминал\n";
+    "  2  неизвестный параметр, непригодный терминал или нет папки для --documents\n";
 #else
 // The same for korvela.exe on the Windows console, which reads no environment variable.
 constexpr std::string_view installedCopy = "копия рядом с korvela.exe";
@@ -104,7 +104,7 @@ constexpr std::string_view windowHelpEnd =
     "Код завершения:\n"
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
-    "  2  неизвестный параметр или нет дисплея для окна\n";
+    "  2  неизвестный параметр, нет дисплея для окна или папки для --documents\n";
 #else
 // korvela-window.exe: Windows' own display and default printer.
 constexpr std::string_view windowHelpEnd =
@@ -128,7 +128,8 @@ constexpr std::string_view options =
 #else
     "  --documents  работать в своей папке KORVELA среди документов (их папка\n"
     "               по xdg-user-dirs, иначе ~/Documents), создав ее, если ее нет:\n"
-    "               там пишутся отчет, лист у постели и журнал сбоев\n";
+    "               там пишутся отчет, лист у постели и журнал сбоев; чужая папка\n"
+    "               или ссылка не годится, а открытая другим закрывается для них\n";
 #endif
 
 }  // namespace
