@@ -223,11 +223,11 @@ bool KeyDecoder::step(std::uint8_t b) {
         const auto s = altScanOfAscii(b);
         emit(s ? TerminalKey::extended(*s) : TerminalKey::character(b));
       } else if (b == 0x7F || b == 0x08) {
-        emit(TerminalKey::extended(14));  // Alt+Backspace
+        emit(TerminalKey::extended(scan::altBackspace));
       } else if (b == 0x0D) {
-        emit(TerminalKey::extended(28));  // Alt+Enter
+        emit(TerminalKey::extended(scan::altEnter));
       } else if (b == 0x09) {
-        emit(TerminalKey::extended(165));  // Alt+Tab
+        emit(TerminalKey::extended(scan::altTab));
       } else if (b >= 0x80) {
         startUtf8(b, true);
       } else {
