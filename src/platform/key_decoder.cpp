@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/character_key.h"
 #include "platform/cp866.h"
 #include "platform/key_sequences.h"
 #include "platform/keys.h"

@@ -1,7 +1,7 @@
 #include "platform/window/window_keys.h"
 
+#include "platform/character_key.h"
 #include "platform/cp866.h"
-#include "platform/key_sequences.h"
 #include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 
