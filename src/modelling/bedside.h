@@ -23,7 +23,6 @@ inline constexpr int minutesPerDay = 24 * 60;
 
 // Drops per millilitre of the common giving sets; 20 is the result screen's.
 inline constexpr std::array<int, 4> dropFactors = {10, 15, 20, 60};
-inline constexpr int defaultDropFactor = 20;
 // The factor after `factor` in dropFactors, round again after the last.
 int nextDropFactor(int factor);
 
@@ -74,7 +73,7 @@ inline constexpr std::array<BedsideWarning, 4> bedsideWarnings = {
     BedsideWarning::fast};
 
 struct BedsideFigures {
-  int factor = defaultDropFactor;
+  int factor = dropsPerMillilitre;
   // The start as a real moment: the clock times are the local zone's.
   StartMoment startMoment;
   std::vector<BedsideDrip> drips;  // drip i at index i - 1

@@ -19,7 +19,7 @@ struct BedsideSettings {
   // The start as a real moment, from the clock at the first opening or as typed since: the clock
   // times follow the local zone. The panel sets it before any figures are asked for.
   std::optional<StartMoment> start;
-  int factor = defaultDropFactor;
+  int factor = dropsPerMillilitre;
 };
 extern BedsideSettings bedsideSettings;
 

@@ -63,7 +63,7 @@ void drawHeader(const BedsideFigures& figures, const InfusionPlan& plan) {
           joined({"Дата "_cp, dateText(figures.startMoment.date), "   Начало "_cp,
                   clockText(figures.startClock()), "   Система "_cp}));
   // Any factor but the result screen's cannot be missed.
-  if (figures.factor != defaultDropFactor) alertColours();
+  if (figures.factor != dropsPerMillilitre) alertColours();
   writeText(factorText(figures.factor));
   plainColours();
   writeAt(3, textColumn,

@@ -39,7 +39,7 @@ void writeHeader(const InfusionPlan& plan, const BedsideFigures& figures, Output
   writeField("Начало инфузии"_cp, clockText(figures.startClock()), file);
   // Paper has no highlight: a factor other than the result screen's is said in words.
   writeField("Система"_cp,
-             figures.factor == defaultDropFactor
+             figures.factor == dropsPerMillilitre
                  ? factorText(figures.factor)
                  : joined({factorText(figures.factor), " - ВНИМАНИЕ: не 20 кап/мл!"_cp}),
              file);

@@ -62,10 +62,13 @@ void drawAllNumbers(int dripCount) {
     drawDripNumbers(i);
 }
 
-// One extended key: the model moves, then only the pair's bars and every number are redrawn.
-void applyCursorKey(const InfusionPlan& plan, int dripCount) {
+// One extended key: the model moves, then only the pair's bars and every number are redrawn,
+// after a key the model does not know too.
+void applyCursorKey(const InfusionPlan& plan, int dripCount, std::uint8_t scanCode) {
+  const auto change = applyScheduleKey(plan, dripSchedule, scanCode);
+  if (change == ScheduleChange::unknownKey) beep();
   // A bedside reading was taken on the times as they were.
-  if (applyScheduleKey(plan, dripSchedule, lastKey)) dropBedsideReading();
+  if (change == ScheduleChange::minuteMoved) dropBedsideReading();
   const int selected = toInteger(dripSchedule.selected);
   copyPage(2, 0);
   drawBar(selected);
@@ -121,7 +124,7 @@ void showResultScreen(InfusionPlan& plan) {
             if (scanCode == bedsideKey)
               showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
             else
-              applyCursorKey(plan, dripCount);
+              applyCursorKey(plan, dripCount, scanCode);
           },
       .character =
           [&](char key) {

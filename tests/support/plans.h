@@ -41,7 +41,7 @@ inline std::vector<std::string> spans(const BedsideFigures& f) {
 
 // Left on the result screen: a minute of the drip before the selected boundary to the one after.
 inline void pressLeft(const InfusionPlan& plan, DripSchedule& schedule) {
-  adjustSchedule(schedule, plan.dripCount, std::string{'\0', static_cast<char>(scan::left)});
+  adjustSchedule(schedule, plan.dripCount, scan::left);
 }
 
 // The lines of a document, each ended by CR LF; a last line without its end is a fault.
