@@ -450,10 +450,10 @@ TEST_F(BedsidePanel, UnderAReadingOnAFullPanelTheWarningsStay) {
   EXPECT_EQ(text(p, 17, 3, 7), "Замер") << screenText(p);
   EXPECT_EQ(text(p, 21, 3, 70),
             "А: изменение скорости больше 25 % - согласуйте с врачом             ");
-  // The durations give way so that the plan's own warning is still seen.
-  EXPECT_EQ(text(p, 22, 3, 14), "При целых ка");
-  EXPECT_EQ(text(p, 23, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы")
+  // The plan's own warning before the check, the durations a page down.
+  EXPECT_EQ(text(p, 22, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы")
       << screenText(p);
+  EXPECT_EQ(text(p, 23, 3, 14), "При целых ка");
 }
 
 TEST_F(BedsidePanel, ANewPlanDropsTheReading) {
