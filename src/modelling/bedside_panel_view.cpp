@@ -292,9 +292,14 @@ void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
                     ? dripAsTheWayHasIt(figures.drips[i], static_cast<int>(i) + 1, *reading, way)
                     : figures.drips[i]);
   if (reading) {
-    // The reading's drip, whichever way the rows show.
+    // The reading's drip, whichever way the rows show: after its number, unless a volume of
+    // thousands begins right there (it would read as a product); then before the number, where
+    // no figure touches it.
+    const auto& drip = figures.drips[static_cast<std::size_t>(reading->reading.drip - 1)];
+    const bool volumeAtTheMark = pictureText("####.#", drip.volume).front() != ' ';
     alertColours();
-    writeAt(firstDripRow + reading->reading.drip - 1, textColumn + 2, "*");
+    writeAt(firstDripRow + reading->reading.drip - 1,
+            volumeAtTheMark ? textColumn - 1 : textColumn + 2, "*");
   }
   drawBelowTheRows(figures, reading, way);
   drawKeyHints();
