@@ -15,6 +15,6 @@ inline constexpr HelpTopic volumeHelp{91, 136};
 // The result screen
 inline constexpr HelpTopic resultHelp{137, 194};
 // The bedside panel (F5 on the result screen)
-inline constexpr HelpTopic bedsideHelp{195, 262};
+inline constexpr HelpTopic bedsideHelp{195, 266};
 
 }  // namespace korvela

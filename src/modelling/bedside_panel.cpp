@@ -1,6 +1,7 @@
 #include "modelling/bedside_panel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "accessories/help_topics.h"
@@ -27,6 +28,22 @@ constexpr std::uint8_t startKey = scan::f4;
 constexpr std::uint8_t factorKey = scan::f6;
 constexpr std::uint8_t readingKey = scan::f7;
 constexpr std::uint8_t wayKey = scan::f8;
+
+// The keys that scroll the lines below the drip rows.
+std::optional<BlockStep> blockStepOf(std::uint8_t scanCode) {
+  switch (scanCode) {
+    case scan::up:
+      return BlockStep::lineUp;
+    case scan::down:
+      return BlockStep::lineDown;
+    case scan::pgUp:
+      return BlockStep::pageUp;
+    case scan::pgDn:
+      return BlockStep::pageDown;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -80,6 +97,7 @@ void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
 void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
   // The time of day rounded to the minute; from 23:59:30 on that is midnight of the next day.
   if (!bedsideSettings.start) bedsideSettings.start = startAt(secondsNow());
+  showBelowTheRowsFromTheTop();
   runKeyLoop({
       // Every accessory draws over the panel; it is drawn anew rather than kept in a page, as
       // pages 3 and 4 belong to the accessories themselves.
@@ -101,6 +119,8 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
               askBedsideReading(plan, schedule);
             } else if (scanCode == wayKey && bedsideReadingState.reading) {
               switchReadingWay(plan, schedule);
+            } else if (const auto step = blockStepOf(scanCode)) {
+              if (!scrollBelowTheRows(*step)) beep();
             } else {
               beep();
             }

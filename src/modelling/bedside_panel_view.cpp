@@ -1,5 +1,6 @@
 // The bedside panel's picture: a frame over the whole screen, the header, a row per drip, the
-// whole-drop check and the warnings below, and its key hints on row 25.
+// reading, the whole-drop check and the warnings below (scrolled when they do not all fit), and
+// its key hints on row 25.
 #include "modelling/bedside_panel_view.h"
 
 #include <algorithm>
@@ -125,36 +126,137 @@ void drawDripRow(int row, int number, const BedsideDrip& drip, const std::string
        {74, joined({secondsPerDropText(drip), " с"_cp}), slow}});
 }
 
+// A line below the drip rows; a warning stands out.
+struct BlockLine {
+  std::string text;
+  bool warning = false;
+};
+
+std::vector<BlockLine> blockLines(const std::vector<std::string>& texts, bool warning) {
+  std::vector<BlockLine> lines;
+  for (const auto& text : texts)
+    lines.push_back({text, warning});
+  return lines;
+}
+
+void append(std::vector<BlockLine>& to, const std::vector<BlockLine>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// Every line below the drip rows, in the order they are shown. When they all fit in `rows`, the
+// reading comes first, what the nurse has just asked for, and the plan's lines follow as they
+// always have; when they do not, the block scrolls, and every warning, the reading's and the
+// plan's, comes before the lines that inform, the reading's too: a warning is never the line
+// that waits below the block.
+std::vector<BlockLine> linesBelowTheRows(const BedsideFigures& figures,
+                                         const std::optional<ReadingFigures>& reading,
+                                         ReadingWay way, int rows) {
+  std::vector<BlockLine> said, readingWarnings;
+  if (reading) {
+    said = blockLines(readingLines(*reading, way, lastTextColumn - textColumn + 1), false);
+    readingWarnings = blockLines(readingWarningLines(*reading), true);
+  }
+  const auto planWarnings = blockLines(warningLines(figures), true);
+  const std::vector<BlockLine> check = {{wholeDropCheckText(figures), false}};
+  std::vector<BlockLine> none;
+  if (planWarnings.empty()) none.push_back({std::string("Предупреждений нет."_cp), false});
+  const auto durations = blockLines(wholeRateMinutesLines(figures, durationsPerLine), false);
+
+  std::vector<BlockLine> lines = said;
+  append(lines, readingWarnings);
+  std::vector<BlockLine> plan = check;
+  append(plan, durations);
+  append(plan, none);
+  append(plan, planWarnings);
+  if (static_cast<int>(lines.size() + plan.size()) <= rows) {
+    append(lines, plan);
+    return lines;
+  }
+  lines = readingWarnings;
+  append(lines, planWarnings);
+  append(lines, said);
+  append(lines, check);
+  append(lines, none);
+  append(lines, durations);
+  return lines;
+}
+
+// The lines below the rows as last drawn, and where they are scrolled to.
+struct BlockScroll {
+  std::vector<std::string> texts;
+  int rows = 0;   // how many the block shows
+  int first = 0;  // the one on its top row, from 0
+  int last() const { return std::max(0, static_cast<int>(texts.size()) - rows); }
+};
+BlockScroll blockScroll;
+
+// 1 строка, 2 строки, 5 строк.
+std::string_view linesWord(int n) {
+  if (n % 100 >= 11 && n % 100 <= 14) return "строк"_cp;
+  if (n % 10 == 1) return "строка"_cp;
+  if (n % 10 >= 2 && n % 10 <= 4) return "строки"_cp;
+  return "строк"_cp;
+}
+
+// In the frame under the block, as its title is in the frame above: how many lines are above
+// and below the ones shown, and the key that brings them. A mark that hides a warning is in the
+// warnings' colours.
+void drawScrollMarks(const std::vector<BlockLine>& lines, int first, int rows) {
+  struct Mark {
+    std::string text;
+    bool warning;
+  };
+  std::vector<Mark> marks;
+  const auto hidden = [&](int from, int to) {
+    return std::any_of(lines.begin() + from, lines.begin() + to,
+                       [](const BlockLine& line) { return line.warning; });
+  };
+  const int count = static_cast<int>(lines.size());
+  const int above = first, below = count - first - rows;
+  if (above > 0)
+    marks.push_back({joined({" ↑ выше еще "_cp, digits(above), " ", linesWord(above), ": PgUp "}),
+                     hidden(0, first)});
+  if (below > 0)
+    marks.push_back({joined({" ↓ ниже еще "_cp, digits(below), " ", linesWord(below), ": PgDn "}),
+                     hidden(first + rows, count)});
+  if (marks.empty()) return;
+  int width = static_cast<int>(marks.size()) - 1;  // a rule between two
+  for (const auto& m : marks)
+    width += static_cast<int>(m.text.size());
+  moveCursor(lastTextRow + 1, lastTextColumn + 1 - width);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    setColour(colourScheme.windowFrame, colourScheme.windowBackground);
+    if (i > 0) writeText("═"_cp);
+    if (marks[i].warning) alertColours();
+    writeText(marks[i].text);
+  }
+  plainColours();
+}
+
 void drawBelowTheRows(const BedsideFigures& figures, const std::optional<ReadingFigures>& reading,
                       ReadingWay way) {
   const int count = static_cast<int>(figures.drips.size());
-  int row = firstDripRow + count + (count < maxDrips ? 1 : 0);
-  const auto line = [&row](std::string_view text) {
-    if (row <= lastTextRow) writeAt(row++, textColumn, text);
-  };
-  // The reading first: on a full panel it is what the nurse has just asked for.
-  if (reading) {
-    plainColours();
-    for (const auto& text : readingLines(*reading, way, lastTextColumn - textColumn + 1))
-      line(text);
-    alertColours();
-    for (const auto& text : readingWarningLines(*reading))
-      line(text);
+  const int top = firstDripRow + count + (count < maxDrips ? 1 : 0);
+  const int rows = lastTextRow - top + 1;
+  const auto lines = linesBelowTheRows(figures, reading, way, rows);
+  std::vector<std::string> texts;
+  for (const auto& line : lines)
+    texts.push_back(line.text);
+  // Other lines (a new reading, start, factor or plan) are seen from their first.
+  if (texts != blockScroll.texts || rows != blockScroll.rows) blockScroll = {texts, rows, 0};
+  blockScroll.first = std::clamp(blockScroll.first, 0, blockScroll.last());
+  const int first = blockScroll.first;
+  const int end = std::min(first + rows, static_cast<int>(lines.size()));
+  for (int i = first; i < end; ++i) {
+    const auto& line = lines[static_cast<std::size_t>(i)];
+    if (line.warning)
+      alertColours();
+    else
+      plainColours();
+    writeAt(top + i - first, textColumn, line.text);
   }
   plainColours();
-  line(wholeDropCheckText(figures));
-  const auto warnings = warningLines(figures);
-  const auto durations = wholeRateMinutesLines(figures, durationsPerLine);
-  // Below a reading the durations give way rather than the warnings under them.
-  const auto needed =
-      static_cast<int>(durations.size() + std::max<std::size_t>(warnings.size(), 1));
-  if (row + needed - 1 <= lastTextRow)
-    for (const auto& text : durations)
-      line(text);
-  if (warnings.empty()) line("Предупреждений нет."_cp);
-  alertColours();
-  for (const auto& text : warnings)
-    line(text);
+  drawScrollMarks(lines, first, rows);
 }
 
 struct Hint {
@@ -196,12 +298,33 @@ void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
                 reading ? rowSpanText(drip, number, *reading) : spanText(drip));
   }
   if (reading) {
-    // The reading's drip, whichever way the rows show.
+    // The reading's drip, whichever way the rows show: after its number, unless a volume of
+    // thousands begins right there (it would read as a product); then before the number, where
+    // no figure touches it.
+    const auto& drip = figures.drips[static_cast<std::size_t>(reading->reading.drip - 1)];
+    const bool volumeAtTheMark = pictureText("####.#", drip.volume).front() != ' ';
     alertColours();
-    writeAt(firstDripRow + reading->reading.drip - 1, textColumn + 2, "*");
+    writeAt(firstDripRow + reading->reading.drip - 1,
+            volumeAtTheMark ? textColumn - 1 : textColumn + 2, "*");
   }
   drawBelowTheRows(figures, reading, way);
   drawKeyHints();
+}
+
+bool scrollBelowTheRows(BlockStep step) {
+  const int page = std::max(1, blockScroll.rows);
+  const int by = step == BlockStep::lineUp     ? -1
+                 : step == BlockStep::lineDown ? 1
+                 : step == BlockStep::pageUp   ? -page
+                                               : page;
+  const int first = std::clamp(blockScroll.first + by, 0, blockScroll.last());
+  if (first == blockScroll.first) return false;
+  blockScroll.first = first;
+  return true;
+}
+
+void showBelowTheRowsFromTheTop() {
+  blockScroll.first = 0;
 }
 
 }  // namespace korvela
