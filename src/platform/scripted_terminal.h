@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/calendar_date.h"
 #include "platform/terminal.h"
 
 namespace korvela {
