@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "console/line_editor.h"
 #include "console/numbers.h"
+#include "console/output_target.h"
 #include "console/picture.h"
 #include "console/program_end.h"
 #include "console/screen.h"
