@@ -1,6 +1,7 @@
 // Everything the screens use of the console layer.
 #pragma once
 
+#include "console/console_state.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/key_loop.h"
