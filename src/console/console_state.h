@@ -48,7 +48,6 @@ struct ConsoleState {
   std::deque<char> pending;
   bool typedMarker = false;  // the key last taken: a marker character from the keyboard
   Nanoseconds toneEnd{0};
-  bool toneSounding = false;
   std::uint32_t random = 327680;             // 24 bits
   std::unique_ptr<GraphicsPixels> graphics;  // set while in graphics mode
   Terminal* terminal = nullptr;
