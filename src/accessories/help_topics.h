@@ -2,7 +2,7 @@
 // topic marks in data/kor_help.txt: edit those, then build the target update_help_file.
 #pragma once
 
-#include "accessories/help.h"
+#include "accessories/help_topic.h"
 
 namespace korvela {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_output.h"
+#include "console/output_target.h"
 
 namespace korvela {
 

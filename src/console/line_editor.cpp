@@ -8,6 +8,7 @@
 #include "console/console_state.h"
 #include "console/keyboard.h"
 #include "console/keys.h"
+#include "console/screen.h"
 #include "console/sound.h"
 
 namespace korvela {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/terminal.h"
+#include "platform/calendar_date.h"
 
 namespace korvela {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "modelling/bedside.h"
-#include "platform/terminal.h"
+#include "platform/calendar_date.h"
 
 namespace korvela {
 
