@@ -84,8 +84,6 @@ class KeyDecoder {
   TerminalKey stringAltKey() const;
   // A string broken off by a key: Alt with its introducer, and what it held counts as typed.
   bool breakOffString();
-  std::optional<TerminalKey> csiKey(std::uint8_t final) const;
-  std::optional<TerminalKey> ss3Key(std::uint8_t final) const;
   void finishUtf8();
   // A whole sequence has arrived: its key, unless it is the late rest of a decided one.
   void complete(std::optional<TerminalKey> key);
