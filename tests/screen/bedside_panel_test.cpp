@@ -17,6 +17,10 @@
 namespace korvela {
 namespace {
 
+using testing::attributeAt;
+using testing::screenText;
+using testing::text;
+
 // The clock at 08:00:10, which the panel's start rounds down.
 constexpr auto eightAndTenSeconds = std::chrono::hours(8) + std::chrono::seconds(10);
 
@@ -30,9 +34,6 @@ class BedsidePanel : public testing::BedsideConsole {
   std::size_t here() const { return term.keysLeft(); }
   const ScreenPage& at(std::size_t point) const {
     return point < term.keysTaken() ? term.shownAtKey(point).text : screenPage(0);
-  }
-  static int attribute(const ScreenPage& page, int row, int column) {
-    return page[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
   }
 };
 
@@ -61,10 +62,10 @@ TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
     EXPECT_EQ(text(p, 12, 3, 21), "Предупреждений нет.");
     EXPECT_EQ(text(p, 25, 1, 80),
               "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
-    EXPECT_EQ(attribute(p, 25, 1), 0x1E);  // key names yellow on blue, texts cyan
-    EXPECT_EQ(attribute(p, 25, 8), 0x13);
-    EXPECT_EQ(attribute(p, 2, 3), 0x70);  // black on light grey
-    EXPECT_EQ(attribute(p, 1, 1), 0x75);  // the frame magenta on light grey
+    EXPECT_EQ(attributeAt(p, 25, 1), 0x1E);  // key names yellow on blue, texts cyan
+    EXPECT_EQ(attributeAt(p, 25, 8), 0x13);
+    EXPECT_EQ(attributeAt(p, 2, 3), 0x70);  // black on light grey
+    EXPECT_EQ(attributeAt(p, 1, 1), 0x75);  // the frame magenta on light grey
     EXPECT_EQ(term.bells(), 0);
     EXPECT_EQ(screenPage(0), at(result)) << "the result screen, cell for cell";
     EXPECT_EQ(term.keysLeft(), 0u);
@@ -127,10 +128,10 @@ TEST_F(BedsidePanel, TheFactorKeyStepsThroughTheFactorsAndHighlightsTheHeader) {
     EXPECT_EQ(text(p, 5, 49, 60), round[i].drops);
     const int colour = i < 3 ? 0x4C : 0x70;  // yellow on red unless 20
     for (int c = 44; c <= 56; ++c)
-      EXPECT_EQ(attribute(p, 2, c) & 0x70, colour & 0x70) << round[i].factor << " column " << c;
-    EXPECT_EQ(attribute(p, 2, 43), 0x70);
+      EXPECT_EQ(attributeAt(p, 2, c) & 0x70, colour & 0x70) << round[i].factor << " column " << c;
+    EXPECT_EQ(attributeAt(p, 2, 43), 0x70);
   }
-  EXPECT_EQ(attribute(at(points[0]), 2, 44), 0x4E);
+  EXPECT_EQ(attributeAt(at(points[0]), 2, 44), 0x4E);
 }
 
 TEST_F(BedsidePanel, StartAndFactorLastUntilTheProgramEnds) {
@@ -286,7 +287,7 @@ TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
   EXPECT_EQ(text(p, 12, 3, 72), wayBLine);
   EXPECT_EQ(text(p, 13, 3, 70),
             "При целых каплях конец в 07:49 +1 вместо 08:00 +1: на 11 мин раньше.");
-  EXPECT_EQ(attribute(p, 5, 5), 0x4E) << "the mark in the alert colours";
+  EXPECT_EQ(attributeAt(p, 5, 5), 0x4E) << "the mark in the alert colours";
   EXPECT_EQ(text(p, 25, 1, 80),
             "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
   EXPECT_EQ(text(at(before), 25, 58, 72), "F7-замер F8-А/Б") << "named before any reading";

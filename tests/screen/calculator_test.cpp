@@ -152,14 +152,6 @@ TEST_F(Calculator, EmptyWindowWithShadowsOverTheScreen) {
   }
 }
 
-// A row of a recorded screen, columns `from`..`to`.
-std::string shownRow(const ScreenPage& page, int row, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-  return s;
-}
-
 TEST_F(Calculator, ResultColoursAndEscClearsToTheEmptyWindow) {
   type("2+3=");
   EXPECT_FALSE(run());
@@ -207,7 +199,7 @@ TEST_F(Calculator, ResultBeyondTheDoubleRangeIsRefusedWithABeep) {
     type("=");
   EXPECT_FALSE(run());
   EXPECT_EQ(term.bells(), 1);
-  const auto before = shownRow(term.shownAtKey(term.keysTaken() - 1).text, 22, 50, 80);
+  const auto before = rowText(term.shownAtKey(term.keysTaken() - 1).text, 22, 50, 80);
   EXPECT_EQ(rowText(22, 50, 80), before) << "the value before stays on display";
   // About 1E+306, in the exponent form that ends by column 80.
   EXPECT_EQ(rowText(22, 57, 73), "%9.99999966000000");
@@ -236,7 +228,7 @@ TEST_F(Calculator, ResultBeyondTheDoubleRangeIsRefusedWithABeep) {
   type("*7==");
   EXPECT_FALSE(run());
   const auto& beforeSeven = term.shownAtKey(start.size() + 300).text;
-  EXPECT_EQ(shownRow(beforeSeven, 22, 57, 79), "%2.568133049803308D+307");
+  EXPECT_EQ(rowText(beforeSeven, 22, 57, 79), "%2.568133049803308D+307");
   EXPECT_EQ(term.bells(), 2);
   EXPECT_EQ(rowText(22, 57, 79), "%2.568133049803308D+307");
 

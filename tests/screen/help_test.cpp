@@ -69,10 +69,7 @@ class HelpViewer : public testing::ScriptedConsole {
 // Row r of the window shows record first + r - 1 of the file, on every cell of the line.
 void expectLinesFrom(int first, const ScreenPage& page) {
   for (int r = 1; r <= 15; ++r) {
-    std::string shown;
-    for (int c = 6; c <= 74; ++c)
-      shown += static_cast<char>(page[static_cast<std::size_t>((5 + r - 1) * 160 + (c - 1) * 2)]);
-    EXPECT_EQ(shown, recordText(first + r - 1)) << "row " << 5 + r;
+    EXPECT_EQ(rowText(page, 5 + r, 6, 74), recordText(first + r - 1)) << "row " << 5 + r;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/ncurses/colours.h"
 #include "pty_fixture.h"
+#include "support/page_text.h"
 
 namespace korvela {
 namespace {
@@ -30,7 +31,7 @@ ScreenPage blankPage(std::uint8_t attribute = 0x07) {
 }
 
 void putCell(ScreenPage& page, int row, int column, std::uint8_t code, std::uint8_t attribute) {
-  const auto at = static_cast<std::size_t>((row - 1) * screenColumns + column - 1) * 2;
+  const auto at = testing::cellOffset(row, column);
   page[at] = code;
   page[at + 1] = attribute;
 }
