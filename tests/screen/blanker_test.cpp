@@ -214,7 +214,8 @@ TEST_F(Blanker, F3OpensTheCalculatorOverTheStarsAndComesBackToThem) {
   ASSERT_TRUE(run());
   StarField atF3(43200.0f);
   atF3.move(2);
-  EXPECT_EQ(testing::firstDifference(screenPage(4), atF3.page()), "") << "the stars saved around the calculator";
+  EXPECT_EQ(testing::firstDifference(screenPage(4), atF3.page()), "")
+      << "the stars saved around the calculator";
   const auto moves = movesShown(43200.0f, screenPage(0), 100);
   ASSERT_TRUE(moves.has_value()) << "the stars are back exactly, nothing of the calculator left";
   EXPECT_GT(*moves, 2) << "and they went on moving";
