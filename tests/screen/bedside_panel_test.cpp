@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "support/bedside_console.h"
 #include "support/fake_spooler.h"
+#include "support/fixture_document.h"
 #include "support/golden_screen.h"
 
 namespace korvela {
@@ -228,7 +229,7 @@ TEST_F(BedsidePanel, F9PrintsTheSheetAndLeavesTheReportAlone) {
   run();
   ASSERT_EQ(lp.runs(), 1);
   const std::string sheet = testing::fileBytes(dir.path() / bedsideSheetName);
-  EXPECT_EQ(sheet, bedsideSheetText(infusionPlan, dripSchedule, bedsideSettings));
+  EXPECT_EQ(sheet, testing::fixtureDocument("bedside_sheet_typical.txt"));
   EXPECT_EQ(lp.printed(), cp866ToUtf8(sheet));
   EXPECT_NE(lp.printed().find("ЛИСТ У ПОСТЕЛИ"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "kor_prn_.tmp"));

@@ -94,12 +94,12 @@ TEST_F(Report, ARateWiderThanItsPicturePutsTheUnitOnALineOfItsOwn) {
   print(planOf(36, std::vector<float>(12, 9999.9f)));
   const auto lines = documentLines(report());
   ASSERT_EQ(lines.size(), 9u + 2 * 12);
+  const char* numbers[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"};
   for (int drip = 1; drip <= 12; ++drip) {
     const auto first = static_cast<std::size_t>(8 + 2 * (drip - 1));
-    const std::string number = (drip < 10 ? " " : "") + std::to_string(drip);
-    EXPECT_EQ(
-        lines[first],
-        joined({number, "-я капельница:   9999.9 мл.         3 час.  0 мин.        %1111.1"_cp}))
+    EXPECT_EQ(lines[first],
+              joined({numbers[drip - 1],
+                      "-я капельница:   9999.9 мл.         3 час.  0 мин.        %1111.1"_cp}))
         << drip;
     EXPECT_EQ(lines[first + 1], joined({std::string(66, ' '), "кап/мин."_cp})) << drip;
   }
