@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
+#include "bedside/installation.h"
 #include "console/console.h"
 #include "console/strings.h"
-#include "modelling/bedside_installation.h"
 #include "modelling/dialogue.h"
 #include "shell/credits.h"
 #include "shell/errortrap.h"

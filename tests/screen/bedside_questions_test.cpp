@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "modelling/bedside_panel.h"
+#include "bedside/panel.h"
 #include "platform/keys.h"
 #include "shell/startup.h"
 #include "support/bedside_console.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bedside/panel.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
 #include "platform/keys.h"
 #include "shell/startup.h"
 #include "support/bedside_console.h"

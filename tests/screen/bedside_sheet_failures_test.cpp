@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "bedside/panel.h"
+#include "bedside/sheet.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_sheet.h"
 #include "platform/keys.h"
 #include "shell/startup.h"
 #include "support/bedside_console.h"

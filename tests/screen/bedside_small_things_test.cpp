@@ -6,8 +6,8 @@
 #include <string>
 
 #include "accessories/help_source.h"
+#include "bedside/panel.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
 #include "platform/keys.h"
 #include "platform/ncurses/colours.h"
 #include "shell/startup.h"

@@ -1,7 +1,7 @@
-#include "modelling/bedside_installation.h"
+#include "bedside/installation.h"
 
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
+#include "bedside/panel.h"
+#include "bedside/reading_panel.h"
 #include "modelling/result_screen_hooks.h"
 
 namespace korvela {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
+#include "bedside/panel.h"
+#include "bedside/reading_panel.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 

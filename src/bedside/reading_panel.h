@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading.h"
+#include "bedside/panel.h"
+#include "bedside/reading.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 

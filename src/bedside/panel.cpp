@@ -1,16 +1,16 @@
-#include "modelling/bedside_panel.h"
+#include "bedside/panel.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "accessories/help_topics.h"
+#include "bedside/panel_view.h"
+#include "bedside/reading_panel.h"
+#include "bedside/sheet.h"
 #include "console/calendar.h"
 #include "console/console.h"
 #include "console/widgets.h"
-#include "modelling/bedside_panel_view.h"
-#include "modelling/bedside_reading_panel.h"
-#include "modelling/bedside_sheet.h"
 #include "modelling/screen_keys.h"
 
 namespace korvela {

@@ -1,19 +1,19 @@
-#include "modelling/bedside_sheet.h"
+#include "bedside/sheet.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
+#include "bedside/message.h"
+#include "bedside/panel_view.h"
+#include "bedside/reading.h"
+#include "bedside/reading_text.h"
 #include "console/console.h"
 #include "console/printing.h"
 #include "console/strings.h"
-#include "modelling/bedside.h"
-#include "modelling/bedside_message.h"
-#include "modelling/bedside_panel_view.h"
-#include "modelling/bedside_reading.h"
-#include "modelling/bedside_reading_text.h"
-#include "modelling/bedside_text.h"
 
 namespace korvela {
 

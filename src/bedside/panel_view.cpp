@@ -1,7 +1,7 @@
 // The bedside panel's picture: a frame over the whole screen, the header, a row per drip, the
 // reading, the whole-drop check and the warnings below (scrolled when they do not all fit), and
 // its key hints on row 25.
-#include "modelling/bedside_panel_view.h"
+#include "bedside/panel_view.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
+#include "bedside/panel.h"
+#include "bedside/reading_panel.h"
+#include "bedside/reading_text.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "console/widgets.h"
-#include "modelling/bedside.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
-#include "modelling/bedside_reading_text.h"
-#include "modelling/bedside_text.h"
 
 namespace korvela {
 

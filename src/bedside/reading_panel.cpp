@@ -1,13 +1,13 @@
-#include "modelling/bedside_reading_panel.h"
+#include "bedside/reading_panel.h"
 
 #include <algorithm>
 #include <string>
 
+#include "bedside/message.h"
+#include "bedside/reading_text.h"
 #include "console/calendar.h"
 #include "console/console.h"
 #include "console/strings.h"
-#include "modelling/bedside_message.h"
-#include "modelling/bedside_reading_text.h"
 #include "modelling/rational.h"
 
 namespace korvela {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "modelling/bedside.h"
+#include "bedside/figures.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 #include "platform/terminal.h"
