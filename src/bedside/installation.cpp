@@ -1,7 +1,7 @@
 #include "bedside/installation.h"
 
 #include "bedside/panel.h"
-#include "bedside/reading_panel.h"
+#include "bedside/state.h"
 #include "modelling/result_screen_hooks.h"
 
 namespace korvela {

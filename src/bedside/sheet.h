@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "bedside/panel.h"
-#include "bedside/reading_panel.h"
+#include "bedside/state.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 

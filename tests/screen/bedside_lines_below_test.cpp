@@ -14,10 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "bedside/panel.h"
 #include "bedside/reading.h"
-#include "bedside/reading_panel.h"
 #include "bedside/sheet.h"
+#include "bedside/state.h"
 #include "console/strings.h"
 #include "modelling/dialogue.h"
 #include "modelling/resultscreen.h"

@@ -1,4 +1,4 @@
-#include "bedside/panel.h"
+#include "bedside/state.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bedside/panel.h"
 #include "console/strings.h"
 #include "platform/keys.h"
 #include "shell/startup.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "bedside/panel.h"
 #include "bedside/sheet.h"
 #include "console/strings.h"
 #include "platform/keys.h"

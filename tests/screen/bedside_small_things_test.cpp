@@ -6,7 +6,6 @@
 #include <string>
 
 #include "accessories/help_source.h"
-#include "bedside/panel.h"
 #include "console/strings.h"
 #include "platform/keys.h"
 #include "platform/ncurses/colours.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "bedside/panel.h"
 #include "console/strings.h"
 #include "platform/keys.h"
 #include "shell/startup.h"

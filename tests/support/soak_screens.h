@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bedside/panel.h"
 #include "bedside/panel_view.h"
 #include "bedside/start.h"
+#include "bedside/state.h"
 #include "console/console.h"
 #include "console/graphics.h"
 #include "console/widgets.h"

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "bedside/state.h"
 #include "platform/cp866.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"
