@@ -5,6 +5,7 @@
 
 #include "accessories/help_topics.h"
 #include "bedside/figures.h"
+#include "bedside/message.h"
 #include "bedside/panel_question.h"
 #include "bedside/panel_view.h"
 #include "bedside/reading_panel.h"
@@ -94,7 +95,11 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
               copyPage(2, 0);
               return false;
             } else if (key == markerF9) {
-              printBedsideSheet(plan, schedule);
+              // The panel's own failures are told in the panel, which comes back with the plan.
+              if (const auto failure = printBedsideSheet(plan, schedule)) {
+                drawBedsidePanel(plan, schedule);  // the waiting box gone from under the message
+                tellSheetNotPrinted(bedsideSheetName, *failure);
+              }
             } else {
               beep();
             }
