@@ -7,8 +7,8 @@ set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-factors=$(sed -n 's/.*dropFactors = {\(.*\)};.*/\1/p' "$source_dir/src/modelling/bedside.h")
-[[ -n "$factors" ]] || fail "no drop factors found in src/modelling/bedside.h"
+factors=$(sed -n 's/.*dropFactors = {\(.*\)};.*/\1/p' "$source_dir/src/bedside/figures.h")
+[[ -n "$factors" ]] || fail "no drop factors found in src/bedside/figures.h"
 # "10, 15, 20, 60" as a sentence says it: "10, 15, 20 or 60".
 factors_or() { echo "${factors%, *} $1 ${factors##*, }"; }
 

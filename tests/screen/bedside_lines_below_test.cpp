@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "bedside/reading.h"
+#include "bedside/sheet.h"
+#include "bedside/state.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading.h"
-#include "modelling/bedside_reading_panel.h"
-#include "modelling/bedside_sheet.h"
 #include "modelling/dialogue.h"
 #include "modelling/resultscreen.h"
 #include "platform/keys.h"

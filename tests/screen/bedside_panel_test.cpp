@@ -1,4 +1,4 @@
-#include "modelling/bedside_panel.h"
+#include "bedside/state.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bedside/sheet.h"
 #include "console/strings.h"
-#include "modelling/bedside_sheet.h"
 #include "modelling/dialogue.h"
 #include "modelling/resultscreen.h"
 #include "shell/startup.h"

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "modelling/bedside_panel.h"
+#include "bedside/state.h"
 #include "support/scripted_console.h"
 
 namespace korvela::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "modelling/bedside.h"
-#include "modelling/bedside_text.h"
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 #include "platform/keys.h"

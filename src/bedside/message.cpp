@@ -1,4 +1,4 @@
-#include "modelling/bedside_message.h"
+#include "bedside/message.h"
 
 #include <string>
 #include <vector>

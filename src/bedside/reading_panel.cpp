@@ -1,18 +1,18 @@
-#include "modelling/bedside_reading_panel.h"
+#include "bedside/reading_panel.h"
 
 #include <algorithm>
 #include <string>
 
+#include "bedside/message.h"
+#include "bedside/panel_question.h"
+#include "bedside/reading_text.h"
+#include "bedside/state.h"
 #include "console/calendar.h"
 #include "console/console.h"
 #include "console/strings.h"
-#include "modelling/bedside_message.h"
-#include "modelling/bedside_reading_text.h"
 #include "modelling/rational.h"
 
 namespace korvela {
-
-BedsideReadingState bedsideReadingState;
 
 namespace {
 
@@ -22,10 +22,6 @@ long long minutesNow(const BedsideFigures& figures) {
 }
 
 }  // namespace
-
-void dropBedsideReading() {
-  bedsideReadingState = {};
-}
 
 void switchReadingWay(const InfusionPlan& plan, const DripSchedule& schedule) {
   const auto reading = currentReading(figuresOf(plan, schedule, bedsideSettings));
@@ -37,11 +33,6 @@ void switchReadingWay(const InfusionPlan& plan, const DripSchedule& schedule) {
   else
     tellNoOtherWay(trimmed(other == ReadingWay::finishOnTime ? wayAText(*reading, shown)
                                                              : wayBText(*reading, shown)));
-}
-
-std::optional<ReadingFigures> currentReading(const BedsideFigures& figures) {
-  if (!bedsideReadingState.reading) return std::nullopt;
-  return readingFigures(figures, *bedsideReadingState.reading);
 }
 
 void askBedsideReading(const InfusionPlan& plan, const DripSchedule& schedule) {

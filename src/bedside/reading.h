@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modelling/bedside.h"
+#include "bedside/figures.h"
 #include "modelling/rational.h"
 
 namespace korvela {

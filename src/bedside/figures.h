@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modelling/bedside_start.h"
+#include "bedside/start.h"
 #include "modelling/plan.h"
 #include "modelling/rational.h"
 #include "modelling/schedule.h"

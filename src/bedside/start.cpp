@@ -1,4 +1,4 @@
-#include "modelling/bedside_start.h"
+#include "bedside/start.h"
 
 #include "modelling/rational.h"
 #include "platform/local_time.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modelling/bedside.h"
+#include "bedside/figures.h"
 #include "platform/calendar_date.h"
 
 namespace korvela {

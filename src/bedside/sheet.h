@@ -2,10 +2,11 @@
 // lines to sign, printed the way the report is.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
+#include "bedside/state.h"
+#include "console/printing.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 
@@ -18,8 +19,10 @@ inline constexpr char bedsideSheetName[] = "kor_bed_.tmp";
 std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& schedule,
                              const BedsideSettings& settings,
                              const BedsideReadingState& reading = {});
-// The waiting box, the sheet put on disk as kor_bed_.tmp and handed to the printer; a sheet that
-// cannot be written or handed over is told in a message of the panel's, not to the error trap.
-void printBedsideSheet(const InfusionPlan& plan, const DripSchedule& schedule);
+// The waiting box, the sheet put on disk as kor_bed_.tmp and handed to the printer. A sheet that
+// cannot be written or handed over comes back as its failure, for the panel to tell (never the
+// error trap's).
+[[nodiscard]] std::optional<PrintFailure> printBedsideSheet(const InfusionPlan& plan,
+                                                            const DripSchedule& schedule);
 
 }  // namespace korvela

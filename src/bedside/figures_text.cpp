@@ -1,4 +1,4 @@
-#include "modelling/bedside_text.h"
+#include "bedside/figures_text.h"
 
 #include "console/picture.h"
 #include "console/strings.h"

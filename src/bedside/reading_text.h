@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modelling/bedside_reading.h"
+#include "bedside/reading.h"
 
 namespace korvela {
 

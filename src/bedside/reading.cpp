@@ -1,4 +1,4 @@
-#include "modelling/bedside_reading.h"
+#include "bedside/reading.h"
 
 #include <algorithm>
 

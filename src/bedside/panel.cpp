@@ -1,26 +1,22 @@
-#include "modelling/bedside_panel.h"
+#include "bedside/panel.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "accessories/help_topics.h"
+#include "bedside/figures.h"
+#include "bedside/message.h"
+#include "bedside/panel_question.h"
+#include "bedside/panel_view.h"
+#include "bedside/reading_panel.h"
+#include "bedside/sheet.h"
+#include "bedside/start.h"
+#include "bedside/state.h"
 #include "console/calendar.h"
 #include "console/console.h"
-#include "console/widgets.h"
-#include "modelling/bedside_panel_view.h"
-#include "modelling/bedside_reading_panel.h"
-#include "modelling/bedside_sheet.h"
 #include "modelling/screen_keys.h"
 
 namespace korvela {
-
-BedsideSettings bedsideSettings;
-
-BedsideFigures figuresOf(const InfusionPlan& plan, const DripSchedule& schedule,
-                         const BedsideSettings& settings) {
-  return bedsideFigures(plan, schedule, settings.start.value(), settings.factor);
-}
 
 namespace {
 
@@ -46,40 +42,6 @@ std::optional<BlockStep> blockStepOf(std::uint8_t scanCode) {
 }
 
 }  // namespace
-
-bool askOnThePanel(const InfusionPlan& plan, const DripSchedule& schedule, std::string_view prompt,
-                   const std::function<bool(const std::string&)>& take, bool escapeLeaves,
-                   const std::function<std::string(const std::string&)>& whyWrong) {
-  const int width = static_cast<int>(prompt.size()) + 12;
-  // What was typed before an accessory opened: the question comes back with it.
-  std::string answer;
-  for (;;) {
-    drawBedsidePanel(plan, schedule);
-    bindLineInputKeys();
-    // The answer stays inside the box: up to its right frame, and no blanks for Tab. A function
-    // key leaves what was typed as it was and ends the line with its marker after it.
-    const LineRules rules{.longest = static_cast<std::size_t>(width) - 3 - prompt.size(),
-                          .tabs = false,
-                          .escapeLeaves = escapeLeaves,
-                          .goesOn = true,
-                          .keysKeepLine = true};
-    if (!InputBox(7, 5, 3, 8, 20, width, 3, prompt, answer, rules)) return false;
-    const char key = answer.empty() ? '\0' : answer.back();
-    // F10 leaves, even after something typed: only the key gives its marker.
-    if (key == markerF10) return false;
-    if (openAccessory(key, bedsideHelp)) {
-      answer.pop_back();
-      continue;
-    }
-    if (take(answer)) return true;
-    const auto reason = whyWrong ? whyWrong(answer) : std::string{};
-    if (reason.empty())
-      showWrongInput();
-    else
-      showWrongInput(reason);
-    answer.clear();
-  }
-}
 
 void askBedsideStart(const InfusionPlan& plan, const DripSchedule& schedule) {
   askOnThePanel(
@@ -133,7 +95,11 @@ void showBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
               copyPage(2, 0);
               return false;
             } else if (key == markerF9) {
-              printBedsideSheet(plan, schedule);
+              // The panel's own failures are told in the panel, which comes back with the plan.
+              if (const auto failure = printBedsideSheet(plan, schedule)) {
+                drawBedsidePanel(plan, schedule);  // the waiting box gone from under the message
+                tellSheetNotPrinted(bedsideSheetName, *failure);
+              }
             } else {
               beep();
             }

@@ -1,19 +1,16 @@
-#include "modelling/bedside_sheet.h"
+#include "bedside/sheet.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
+#include "bedside/reading.h"
+#include "bedside/reading_text.h"
 #include "console/console.h"
-#include "console/printing.h"
 #include "console/strings.h"
-#include "modelling/bedside.h"
-#include "modelling/bedside_message.h"
-#include "modelling/bedside_panel_view.h"
-#include "modelling/bedside_reading.h"
-#include "modelling/bedside_reading_text.h"
-#include "modelling/bedside_text.h"
 
 namespace korvela {
 
@@ -178,14 +175,10 @@ std::string bedsideSheetText(const InfusionPlan& plan, const DripSchedule& sched
   return takeTextDocument(sheetFile);
 }
 
-void printBedsideSheet(const InfusionPlan& plan, const DripSchedule& schedule) {
-  // The panel's own failures are told in the panel, which comes back with the plan.
-  if (const auto failure = printDocumentOrFailure(
-          bedsideSheetName,
-          bedsideSheetText(plan, schedule, bedsideSettings, bedsideReadingState))) {
-    drawBedsidePanel(plan, schedule);  // the waiting box gone from under the message
-    tellSheetNotPrinted(bedsideSheetName, *failure);
-  }
+std::optional<PrintFailure> printBedsideSheet(const InfusionPlan& plan,
+                                              const DripSchedule& schedule) {
+  return printDocumentOrFailure(
+      bedsideSheetName, bedsideSheetText(plan, schedule, bedsideSettings, bedsideReadingState));
 }
 
 }  // namespace korvela

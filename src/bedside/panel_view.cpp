@@ -1,7 +1,7 @@
 // The bedside panel's picture: a frame over the whole screen, the header, a row per drip, the
 // reading, the whole-drop check and the warnings below (scrolled when they do not all fit), and
 // its key hints on row 25.
-#include "modelling/bedside_panel_view.h"
+#include "bedside/panel_view.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,14 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
+#include "bedside/reading_text.h"
+#include "bedside/state.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "console/widgets.h"
-#include "modelling/bedside.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
-#include "modelling/bedside_reading_text.h"
-#include "modelling/bedside_text.h"
 
 namespace korvela {
 
@@ -181,15 +180,6 @@ std::vector<BlockLine> linesBelowTheRows(const BedsideFigures& figures,
   return lines;
 }
 
-// The lines below the rows as last drawn, and where they are scrolled to.
-struct BlockScroll {
-  std::vector<std::string> texts;
-  int rows = 0;   // how many the block shows
-  int first = 0;  // the one on its top row, from 0
-  int last() const { return std::max(0, static_cast<int>(texts.size()) - rows); }
-};
-BlockScroll blockScroll;
-
 // 1 строка, 2 строки, 5 строк.
 std::string_view linesWord(int n) {
   if (n % 100 >= 11 && n % 100 <= 14) return "строк"_cp;
@@ -243,9 +233,10 @@ void drawBelowTheRows(const BedsideFigures& figures, const std::optional<Reading
   for (const auto& line : lines)
     texts.push_back(line.text);
   // Other lines (a new reading, start, factor or plan) are seen from their first.
-  if (texts != blockScroll.texts || rows != blockScroll.rows) blockScroll = {texts, rows, 0};
-  blockScroll.first = std::clamp(blockScroll.first, 0, blockScroll.last());
-  const int first = blockScroll.first;
+  if (texts != bedsideBlockScroll.texts || rows != bedsideBlockScroll.rows)
+    bedsideBlockScroll = {texts, rows, 0};
+  bedsideBlockScroll.first = std::clamp(bedsideBlockScroll.first, 0, bedsideBlockScroll.last());
+  const int first = bedsideBlockScroll.first;
   const int end = std::min(first + rows, static_cast<int>(lines.size()));
   for (int i = first; i < end; ++i) {
     const auto& line = lines[static_cast<std::size_t>(i)];
@@ -312,19 +303,19 @@ void drawBedsidePanel(const InfusionPlan& plan, const DripSchedule& schedule) {
 }
 
 bool scrollBelowTheRows(BlockStep step) {
-  const int page = std::max(1, blockScroll.rows);
+  const int page = std::max(1, bedsideBlockScroll.rows);
   const int by = step == BlockStep::lineUp     ? -1
                  : step == BlockStep::lineDown ? 1
                  : step == BlockStep::pageUp   ? -page
                                                : page;
-  const int first = std::clamp(blockScroll.first + by, 0, blockScroll.last());
-  if (first == blockScroll.first) return false;
-  blockScroll.first = first;
+  const int first = std::clamp(bedsideBlockScroll.first + by, 0, bedsideBlockScroll.last());
+  if (first == bedsideBlockScroll.first) return false;
+  bedsideBlockScroll.first = first;
   return true;
 }
 
 void showBelowTheRowsFromTheTop() {
-  blockScroll.first = 0;
+  bedsideBlockScroll.first = 0;
 }
 
 }  // namespace korvela

@@ -1,4 +1,4 @@
-#include "modelling/bedside.h"
+#include "bedside/figures.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "modelling/bedside_reading_text.h"
+#include "bedside/reading_text.h"
 
+#include "bedside/figures_text.h"
 #include "console/strings.h"
-#include "modelling/bedside_text.h"
 #include "platform/cp866.h"
 
 namespace korvela {
