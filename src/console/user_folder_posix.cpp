@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "console/file_access.h"
+#include "platform/file_access.h"
 #include "console/system_error_text.h"
 #include "console/user_folder.h"
 
@@ -15,16 +15,16 @@ namespace {
 
 // The whole of a small regular file, empty when there is none (it never blocks on a FIFO).
 std::string readSmallFile(const std::string& path) {
-  const int fd = file_access::openRegular(path, O_RDONLY);
-  if (fd < 0) return {};
+  const auto opened = file_access::openRegular(path, file_access::OpenMode::read);
+  if (opened.error != file_access::FileError::none) return {};
   std::string bytes;
   char buffer[4096];
   long long n = 0;
-  while (bytes.size() < 65536 &&
-         (n = file_access::readAt(fd, buffer, sizeof buffer,
-                                  static_cast<long long>(bytes.size()))) > 0)
+  while (bytes.size() < 65536 && (n = file_access::readAt(opened.descriptor, buffer, sizeof buffer,
+                                                          static_cast<long long>(bytes.size()))
+                                          .bytes) > 0)
     bytes.append(buffer, static_cast<std::size_t>(n));
-  file_access::closeDescriptor(fd);
+  file_access::closeDescriptor(opened.descriptor);
   return bytes;
 }
 
