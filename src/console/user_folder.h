@@ -4,9 +4,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/user_folder.h"
 
 namespace korvela {
+
+// What the folder is called inside the documents.
+inline constexpr char userFolderName[] = "KORVELA";
 
 // Makes the folder when it is missing and makes it the current folder: empty when done, else
 // one line saying why not (UTF-8, in Russian). On Linux only a folder of the user's own under
@@ -14,11 +18,7 @@ namespace korvela {
 // them first.
 std::string enterUserFolder();
 
-// The documents folder that xdg-user-dirs names in `userDirs` (the text of user-dirs.dirs) for
-// the home folder `home`, or home/Documents when it names none.
-std::string documentsFolder(std::string_view userDirs, std::string_view home);
-
-// What the folder is called inside the documents.
-inline constexpr char userFolderName[] = "KORVELA";
+// The line that says why the platform could not enter the folder; empty when it did.
+std::string userFolderRefusal(const UserFolderOutcome& outcome);
 
 }  // namespace korvela
