@@ -48,4 +48,17 @@ int failureNumberOfCreatingOpen(FileError error) {
   return error == FileError::notFound ? error::pathNotFound : failureNumberOf(error);
 }
 
+int failureNumberOf(SpoolOutcome outcome) {
+  switch (outcome) {
+    case SpoolOutcome::noMemory:
+      return error::outOfMemory;
+    case SpoolOutcome::cannotStart:
+      return error::argumentOutOfRange;
+    case SpoolOutcome::printed:
+    case SpoolOutcome::notTaken:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace korvela

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/file_access.h"
+#include "platform/print_spooler.h"
 
 namespace korvela {
 
@@ -11,5 +12,9 @@ int failureNumberOf(file_access::FileError error);
 // The same for an open that creates the file when it is missing: a missing name there means a
 // missing folder.
 int failureNumberOfCreatingOpen(file_access::FileError error);
+
+// The failure number of a spooler that could not be started at all, 0 for any other outcome
+// (one that printed, or a printer that took nothing, which the user is told of instead).
+int failureNumberOf(SpoolOutcome outcome);
 
 }  // namespace korvela
