@@ -13,7 +13,7 @@
 
 #include "platform/display_cells.h"
 #include "platform/size_notice.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/console_keys.h"
 #include "platform/win32/console_rescue.h"
 #include "platform/win32/wave_tones.h"

@@ -10,7 +10,7 @@
 #include <cwctype>
 #include <optional>
 
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela::file_access {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela {
 

@@ -4,7 +4,7 @@
 // After windows.h.
 #include <shlobj.h>
 
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela {
 
