@@ -1,10 +1,14 @@
 #include "console/user_folder.h"
 
 #include "console/system_error_text.h"
+#include "platform/user_folder.h"
 
 namespace korvela {
 
-std::string userFolderRefusal(const UserFolderOutcome& outcome) {
+namespace {
+
+// The line that says why the platform could not enter the folder; empty when it did.
+std::string refusal(const UserFolderOutcome& outcome) {
   const std::string& path = outcome.path;
   switch (outcome.problem) {
     case UserFolderProblem::none:
@@ -30,8 +34,10 @@ std::string userFolderRefusal(const UserFolderOutcome& outcome) {
   return path;
 }
 
+}  // namespace
+
 std::string enterUserFolder() {
-  return userFolderRefusal(enterFolderInDocuments(userFolderName));
+  return refusal(enterFolderInDocuments(userFolderName));
 }
 
 }  // namespace korvela

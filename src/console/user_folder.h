@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "platform/user_folder.h"
-
 namespace korvela {
 
 // What the folder is called inside the documents.
@@ -17,8 +15,5 @@ inline constexpr char userFolderName[] = "KORVELA";
 // that name is entered, never one through a link, and one that others may enter is closed to
 // them first.
 std::string enterUserFolder();
-
-// The line that says why the platform could not enter the folder; empty when it did.
-std::string userFolderRefusal(const UserFolderOutcome& outcome);
 
 }  // namespace korvela
