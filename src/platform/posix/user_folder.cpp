@@ -20,11 +20,12 @@ std::string readSmallFile(const std::string& path) {
   if (opened.error != file_access::FileError::none) return {};
   std::string bytes;
   char buffer[4096];
-  long long n = 0;
-  while (bytes.size() < 65536 && (n = file_access::readAt(opened.descriptor, buffer, sizeof buffer,
-                                                          static_cast<long long>(bytes.size()))
-                                          .bytes) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  while (bytes.size() < 65536) {
+    const auto n = file_access::readAt(opened.descriptor, buffer, sizeof buffer,
+                                       static_cast<long long>(bytes.size()));
+    if (n.bytes <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n.bytes));
+  }
   file_access::closeDescriptor(opened.descriptor);
   return bytes;
 }
