@@ -88,17 +88,17 @@ TEST(TerminalColours, PcColoursMapToTheAnsiColoursOfTheSameName) {
 TEST_F(NcursesTerminalTest, RefusesWhatIsNoTerminalTouchingNothing) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  EXPECT_THROW(NcursesTerminal::open(fds[0], fds[1]), TerminalUnavailable);
+  EXPECT_THROW(NcursesTerminal::open(fds[0], fds[1]), BackendUnavailable);
   close(fds[0]);
   close(fds[1]);
 
   Pty pty;
   setenv("TERM", "no-such-terminal-kind", 1);
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   setenv("TERM", "dumb", 1);
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   unsetenv("TERM");
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   EXPECT_EQ(pty.takeOutput(), "");
 }
 
@@ -131,7 +131,7 @@ TEST_F(NcursesTerminalTest, UnchangedFrameWritesNothingAndAChangeOnlyItsCells) {
 
   term->present(Frame{page, {}});
   EXPECT_EQ(pty.takeOutput(), "");
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, AttributesShowAsTerminalColours) {
@@ -160,7 +160,7 @@ TEST_F(NcursesTerminalTest, AttributesShowAsTerminalColours) {
     EXPECT_NE(out.find(c.sequence), std::string::npos)
         << int(c.attribute) << ": " << ::testing::PrintToString(out);
   }
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, TypedBytesArriveAsKeys) {
@@ -195,7 +195,7 @@ TEST_F(NcursesTerminalTest, TypedBytesArriveAsKeys) {
   pty.type("z");
   term->idle(std::chrono::seconds(10));  // input cuts the pause short
   EXPECT_EQ(term->pollKey(), TerminalKey::character('z'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, CursorShowsWhereAndHowTheFrameSays) {
@@ -214,7 +214,7 @@ TEST_F(NcursesTerminalTest, CursorShowsWhereAndHowTheFrameSays) {
   out = pty.takeOutput();
   EXPECT_NE(out.find("\x1b[1 q"), std::string::npos) << ::testing::PrintToString(out);
 
-  term->restore();
+  term->giveBack();
   EXPECT_NE(pty.takeOutput().find("\x1b[2 q"), std::string::npos);  // the terminal's own shape
 }
 
@@ -234,7 +234,7 @@ TEST_F(NcursesTerminalTest, BellsTonesAndSleeps) {
   term->sleepFor(std::chrono::milliseconds(30));
   EXPECT_GE(term->now() - start, std::chrono::milliseconds(30));
   EXPECT_EQ(term->pollKey(), TerminalKey::character('k'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
@@ -245,7 +245,7 @@ TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
   pty.takeOutput();
   term->startTone(440, std::chrono::milliseconds(100));
   EXPECT_EQ(pty.takeOutput(), "\x1b[10;440]\x1b[11;100]\a\x1b[10]\x1b[11]");
-  term->restore();
+  term->giveBack();
 }
 
 TEST(TerminalColours, WithoutColoursTheSelectedPairAndNeighbouringBarsStandApart) {
@@ -285,7 +285,7 @@ TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheWait) {
   auto term = openOn(pty);
   pty.hangUp();
   EXPECT_THROW(term->waitForKey(), TerminalLost);
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, SmallTerminalShowsOnlyTheNoticeUntilResized) {
@@ -309,7 +309,7 @@ TEST_F(NcursesTerminalTest, SmallTerminalShowsOnlyTheNoticeUntilResized) {
   pty.resize(24, 80);
   term->idle(std::chrono::milliseconds(1));
   EXPECT_NE(pty.takeOutput().find("Увеличьте"), std::string::npos);
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, KeysTypedBehindTheNoticeAreDroppedWithABell) {
@@ -330,7 +330,7 @@ TEST_F(NcursesTerminalTest, KeysTypedBehindTheNoticeAreDroppedWithABell) {
   EXPECT_NE(pty.takeOutput().find("█"), std::string::npos);
   pty.type("y");
   EXPECT_EQ(term->waitForKey(), TerminalKey::character('y'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAlone) {
@@ -346,7 +346,7 @@ TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAl
     const auto out = pty.takeOutput();
     EXPECT_NE(out.find("█"), std::string::npos) << out;
     EXPECT_EQ(out.find("Увеличьте"), std::string::npos) << out;
-    term->restore();
+    term->giveBack();
   }
   unsetenv("LINES");
   unsetenv("COLUMNS");
@@ -357,7 +357,7 @@ TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAl
   const auto out = pty.takeOutput();
   for (const char* line : {"Увеличьте", "окно", "терминала до", "80×25"})
     EXPECT_NE(out.find(line), std::string::npos) << line << ": " << out;
-  term->restore();
+  term->giveBack();
 }
 
 void expectSameModes(const termios& a, const termios& b) {
@@ -385,9 +385,9 @@ TEST_F(NcursesTerminalTest, RestoreGivesTheModesBackOnceAndReplaysStandardError)
   [[maybe_unused]] auto n = write(2, note, std::strlen(note));
   EXPECT_EQ(pty.takeOutput().find(note), std::string::npos);
 
-  term->restore();
+  term->giveBack();
   const auto out = pty.takeOutput();
-  term->restore();
+  term->giveBack();
   dup2(savedStderr, 2);
   close(savedStderr);
 

@@ -1,11 +1,13 @@
+#include "platform/program_folder.h"
+
 #include <windows.h>
 
-#include "console/program_folder.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela {
 
-std::string besideProgram(std::string_view name) {
+// An installer puts the file beside the executable: the configured place is not used here.
+std::string installedFile(std::string_view name, std::string_view) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

@@ -4,6 +4,8 @@
 // spooler make it (a scheduler that does not answer holds it for good) and cannot be stopped
 // from outside: the job is drawn on a thread of its own, waited for only until the bound, and
 // then left to give itself up at its next step.
+#include "platform/print_spooler.h"
+
 #include <windows.h>
 #include <winspool.h>
 
@@ -13,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "console/print_spooler.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela {
 
@@ -153,22 +154,23 @@ class GiveUpOnLeaving {
 
 }  // namespace
 
-bool spoolDocument(std::string_view title, std::string_view document,
-                   const std::function<void()>& whileWaiting) {
+SpoolOutcome spoolDocument(std::string_view title, std::string_view document,
+                           std::chrono::milliseconds wait,
+                           const std::function<void()>& whileWaiting) {
   auto job = std::make_shared<PrintJob>();
   job->title = wideFromCp866(title);
   job->lines = linesOf(document);
-  const auto deadline = std::chrono::steady_clock::now() + spoolerWait();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   auto handedOver = std::make_unique<std::shared_ptr<PrintJob>>(job);
   const HANDLE thread = CreateThread(nullptr, 0, drawJob, handedOver.get(), 0, nullptr);
-  if (!thread) return false;  // as a spooler that cannot be started
+  if (!thread) return SpoolOutcome::notTaken;  // as a spooler that cannot be started
   handedOver.release();
   CloseHandle(thread);
   const GiveUpOnLeaving giveUp(*job);
   for (;;) {
     if (const auto outcome = job->outcome.load(); outcome != PrintJob::drawing)
-      return outcome == PrintJob::printed;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+      return outcome == PrintJob::printed ? SpoolOutcome::printed : SpoolOutcome::notTaken;
+    if (std::chrono::steady_clock::now() >= deadline) return SpoolOutcome::notTaken;
     if (whileWaiting) whileWaiting();
     Sleep(10);
   }

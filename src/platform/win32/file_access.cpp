@@ -1,63 +1,59 @@
 // The files layer on Windows: wide-character calls throughout, only disk files, no reparse point
-// written through, and the Windows errors told as the POSIX error numbers the layer reads.
+// written through, and the Windows errors told as a FileError.
+#include "platform/file_access.h"
+
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cwctype>
+#include <optional>
 
-#include "console/failure.h"
-#include "console/file_access.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela::file_access {
 
 namespace {
 
-int errnoOf(DWORD error) {
+FileError errorOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
-      return ENOENT;
+      return FileError::notFound;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      return EACCES;
+      return FileError::accessDenied;
     case ERROR_WRITE_PROTECT:
-      return EROFS;
+      return FileError::readOnly;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
+      return FileError::noSpace;
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
-      return EEXIST;
+      return FileError::exists;
     case ERROR_TOO_MANY_OPEN_FILES:
-      return EMFILE;
+      return FileError::tooManyFiles;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-      return ENOMEM;
+      return FileError::noMemory;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_DIRECTORY:
-      return EINVAL;
+      return FileError::badName;
     case ERROR_NOT_READY:
-      return EBUSY;
+      return FileError::busy;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
     case ERROR_GEN_FAILURE:
-      return EIO;
+      return FileError::ioError;
     default:
-      return EISDIR;  // every other refusal fails as a folder under the name does
+      return FileError::notAFile;  // every other refusal fails as a folder under the name does
   }
-}
-
-int failWith(int error) {
-  errno = error;
-  return -1;
 }
 
 // A name Windows gives to a device in every folder (CON, NUL, COM1.txt ...): never a file.
@@ -76,21 +72,21 @@ bool isDeviceName(const std::wstring& path) {
          base[3] >= L'1' && base[3] <= L'9';
 }
 
-// The wide form of a path the program may use, or nothing (errno set): a stream name after a
+// The wide form of a path the program may use, or nothing and `error` set: a stream name after a
 // colon, or a device name, is no file of a folder.
-std::optional<std::wstring> widePath(const std::string& path) {
+std::optional<std::wstring> widePath(const std::string& path, FileError& error) {
   auto wide = wideFromUtf8(path);
   if (!wide || wide->empty() || wide->find(L'\0') != std::wstring::npos) {
-    errno = EINVAL;
+    error = FileError::badName;
     return std::nullopt;
   }
   const auto colon = wide->find(L':');
   if (colon != std::wstring::npos && (colon != 1 || wide->find(L':', 2) != std::wstring::npos)) {
-    errno = EINVAL;
+    error = FileError::badName;
     return std::nullopt;
   }
   if (isDeviceName(*wide)) {
-    errno = EISDIR;
+    error = FileError::notAFile;
     return std::nullopt;
   }
   return wide;
@@ -102,87 +98,88 @@ HANDLE handleOf(int fd) {
 
 }  // namespace
 
-int openRegular(const std::string& path, int flags) {
-  const auto wide = widePath(path);
-  if (!wide) return -1;
-  const int access = flags & (O_RDONLY | O_WRONLY | O_RDWR);
-  DWORD desired = access == O_RDONLY   ? GENERIC_READ
-                  : access == O_WRONLY ? GENERIC_WRITE
-                                       : GENERIC_READ | GENERIC_WRITE;
-  if (flags & O_APPEND) desired = FILE_APPEND_DATA | SYNCHRONIZE | FILE_READ_ATTRIBUTES;
+Opened openRegular(const std::string& path, OpenMode mode) {
+  FileError pathError = FileError::none;
+  const auto wide = widePath(path, pathError);
+  if (!wide) return {-1, pathError};
+  const bool reading = has(mode, OpenMode::read);
+  const bool writing = has(mode, OpenMode::write);
+  DWORD desired = reading && writing ? GENERIC_READ | GENERIC_WRITE
+                  : writing          ? GENERIC_WRITE
+                                     : GENERIC_READ;
+  if (has(mode, OpenMode::append)) desired = FILE_APPEND_DATA | SYNCHRONIZE | FILE_READ_ATTRIBUTES;
   DWORD disposition = OPEN_EXISTING;
-  if (flags & O_CREAT)
-    disposition = (flags & O_EXCL) ? CREATE_NEW : (flags & O_TRUNC) ? CREATE_ALWAYS : OPEN_ALWAYS;
-  else if (flags & O_TRUNC)
+  if (has(mode, OpenMode::create))
+    disposition = has(mode, OpenMode::exclusive)  ? CREATE_NEW
+                  : has(mode, OpenMode::truncate) ? CREATE_ALWAYS
+                                                  : OPEN_ALWAYS;
+  else if (has(mode, OpenMode::truncate))
     disposition = TRUNCATE_EXISTING;
   // Opening the reparse point itself, never what it points to, wherever the open may write.
-  const bool noFollow = (flags & O_NOFOLLOW) || access != O_RDONLY;
+  const bool noFollow = has(mode, OpenMode::noFollow) || writing;
   const DWORD attributes = FILE_ATTRIBUTE_NORMAL | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   // CREATE_ALWAYS would empty a link in its place: a reparse point is looked for first.
   if (noFollow && disposition != OPEN_EXISTING && disposition != CREATE_NEW) {
     const DWORD there = GetFileAttributesW(wide->c_str());
     if (there != INVALID_FILE_ATTRIBUTES && (there & FILE_ATTRIBUTE_REPARSE_POINT))
-      return failWith(ELOOP);
+      return {-1, FileError::link};
   }
   HANDLE h =
       CreateFileW(wide->c_str(), desired, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, disposition, attributes, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return failWith(errnoOf(GetLastError()));
+  if (h == INVALID_HANDLE_VALUE) return {-1, errorOf(GetLastError())};
   BY_HANDLE_FILE_INFORMATION info{};
   const bool disk = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
                     !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   if (!disk || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
     CloseHandle(h);
-    return failWith(disk ? ELOOP : EISDIR);
+    return {-1, disk ? FileError::link : FileError::notAFile};
   }
-  const int fd =
-      _open_osfhandle(reinterpret_cast<std::intptr_t>(h), access == O_RDONLY ? _O_RDONLY : 0);
+  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), writing ? 0 : _O_RDONLY);
   if (fd < 0) {
     CloseHandle(h);
-    return failWith(EMFILE);
+    return {-1, FileError::tooManyFiles};
   }
-  return fd;
+  return {fd, FileError::none};
 }
 
-int openFailureNumber(const std::string& path, int osError) {
-  if (holdsNonFile(path)) return error::pathFileAccessError;
-  return failureNumberOfCreatingOpen(osError);
+FileError openError(const std::string& path, FileError error) {
+  return holdsNonFile(path) ? FileError::notAFile : error;
 }
 
-void writeAll(int fd, std::string_view bytes) {
+FileError writeAll(int fd, std::string_view bytes) {
   const HANDLE h = handleOf(fd);
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr))
-      raiseFailure(failureNumberOfErrno(errnoOf(GetLastError())));
-    if (written == 0) raiseFailure(error::diskFull);
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) return errorOf(GetLastError());
+    if (written == 0) return FileError::noSpace;
     bytes.remove_prefix(written);
   }
+  return FileError::none;
 }
 
-long long readAt(int fd, char* buffer, std::size_t length, long long offset) {
+ReadCount readAt(int fd, char* buffer, std::size_t length, long long offset) {
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
   DWORD got = 0;
-  if (ReadFile(handleOf(fd), buffer, static_cast<DWORD>(length), &got, &at)) return got;
+  if (ReadFile(handleOf(fd), buffer, static_cast<DWORD>(length), &got, &at))
+    return {got, FileError::none};
   const DWORD error = GetLastError();
-  if (error == ERROR_HANDLE_EOF) return 0;
-  return failWith(errnoOf(error));
+  if (error == ERROR_HANDLE_EOF) return {0, FileError::none};
+  return {-1, errorOf(error)};
 }
 
-int closeDescriptor(int fd) {
-  return _close(fd) == 0 ? 0 : failWith(EIO);
+FileError closeDescriptor(int fd) {
+  return _close(fd) == 0 ? FileError::none : FileError::ioError;
 }
 
-int syncToDisk(int fd) {
-  if (FlushFileBuffers(handleOf(fd))) return 0;
+FileError syncToDisk(int fd) {
+  if (FlushFileBuffers(handleOf(fd))) return FileError::none;
   const DWORD error = GetLastError();
-  return error == ERROR_INVALID_HANDLE ? 0 : failureNumberOfErrno(errnoOf(error));
+  return error == ERROR_INVALID_HANDLE ? FileError::none : errorOf(error);
 }
-
-void ignoreFileSizeSignal() {}  // Windows has no file-size limit that ends a process
 
 bool nameTaken(const std::string& path) {
   const auto wide = wideFromUtf8(path);
@@ -213,18 +210,21 @@ bool holdsNonFile(const std::string& path) {
   return !disk;
 }
 
-int renameOver(const std::string& from, const std::string& to) {
-  const auto source = widePath(from);
-  const auto target = widePath(to);
-  if (!source || !target) return -1;
+FileError renameOver(const std::string& from, const std::string& to) {
+  FileError pathError = FileError::none;
+  const auto source = widePath(from, pathError);
+  if (!source) return pathError;
+  const auto target = widePath(to, pathError);
+  if (!target) return pathError;
   if (MoveFileExW(source->c_str(), target->c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return 0;
-  return failWith(errnoOf(GetLastError()));
+    return FileError::none;
+  return errorOf(GetLastError());
 }
 
 void removeName(const std::string& path) {
-  if (const auto wide = widePath(path)) DeleteFileW(wide->c_str());
+  FileError ignored = FileError::none;
+  if (const auto wide = widePath(path, ignored)) DeleteFileW(wide->c_str());
 }
 
 }  // namespace korvela::file_access

@@ -1,4 +1,5 @@
-#include "console/print_spooler.h"
+// The printer on POSIX: the job handed to CUPS lp on its standard input.
+#include "platform/print_spooler.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
 #include "platform/cp866.h"
 
 extern char** environ;
@@ -25,10 +25,13 @@ namespace korvela {
 
 namespace {
 
-constexpr int cannotStart = error::argumentOutOfRange;
+// What could not be set up to start lp: thrown by the steps below, the answer of spoolDocument.
+struct StartRefused {
+  SpoolOutcome outcome;
+};
 
-[[noreturn]] void raiseStartFailure(int osError, unsigned line = __builtin_LINE()) {
-  raiseFailure(osError == ENOMEM ? error::outOfMemory : cannotStart, line);
+[[noreturn]] void refuseStart(int osError) {
+  throw StartRefused{osError == ENOMEM ? SpoolOutcome::noMemory : SpoolOutcome::cannotStart};
 }
 
 // What lp is told: the job's title; a PRINTER of the user's is passed on, as lp itself looks only
@@ -46,7 +49,7 @@ std::vector<std::string> lpArguments(std::string_view title) {
 class JobPipe {
  public:
   JobPipe() {
-    if (::pipe2(ends_, O_CLOEXEC) != 0) raiseStartFailure(errno);
+    if (::pipe2(ends_, O_CLOEXEC) != 0) refuseStart(errno);
   }
   ~JobPipe() {
     closeReading();
@@ -156,10 +159,10 @@ class SpoolerProcess {
 class SpawnSetup {
  public:
   SpawnSetup() {
-    if (const int e = posix_spawn_file_actions_init(&actions_)) raiseStartFailure(e);
+    if (const int e = posix_spawn_file_actions_init(&actions_)) refuseStart(e);
     if (const int e = posix_spawnattr_init(&attributes_)) {
       posix_spawn_file_actions_destroy(&actions_);
-      raiseStartFailure(e);
+      refuseStart(e);
     }
   }
   ~SpawnSetup() {
@@ -205,8 +208,8 @@ class SpawnSetup {
   posix_spawnattr_t attributes_;
 };
 
-// Runs lp with the job on its input; true when it ran and ended with success within the wait.
-bool runToEnd(std::vector<std::string> args, std::string_view job,
+// Runs lp with the job on its input; true when it ran and ended with success within `wait`.
+bool runToEnd(std::vector<std::string> args, std::string_view job, std::chrono::milliseconds wait,
               const std::function<void()>& whileWaiting) {
   std::vector<char*> argv;
   for (auto& a : args)
@@ -214,21 +217,21 @@ bool runToEnd(std::vector<std::string> args, std::string_view job,
   argv.push_back(nullptr);
   JobPipe pipe;
   SpawnSetup setup;
-  if (const int e = setup.configure(pipe.reading())) raiseStartFailure(e);
+  if (const int e = setup.configure(pipe.reading())) refuseStart(e);
   pid_t pid;
   // Found on PATH and executed directly: no shell ever sees the arguments.
   const int e =
       posix_spawnp(&pid, argv[0], setup.actions(), setup.attributes(), argv.data(), environ);
   // No spooler, one that is not executable or has a bad interpreter, a process table that is
   // full: each is a printer that took nothing, and the user's schedule is not lost over it.
-  if (e == ENOMEM) raiseStartFailure(e);
+  if (e == ENOMEM) refuseStart(e);
   if (e != 0) return false;
   SpoolerProcess lp(pid);
   pipe.closeReading();
   // Fed as lp reads, so that one which never reads still lets the wait end.
   ::fcntl(pipe.writing(), F_SETFL, ::fcntl(pipe.writing(), F_GETFL) | O_NONBLOCK);
   const PipeSignalHeld held;
-  const auto deadline = std::chrono::steady_clock::now() + spoolerWait();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     if (pipe.writing() >= 0 && feedSome(pipe.writing(), job)) pipe.closeWriting();
     if (const auto status = lp.ended()) return WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
@@ -243,9 +246,16 @@ bool runToEnd(std::vector<std::string> args, std::string_view job,
 
 }  // namespace
 
-bool spoolDocument(std::string_view title, std::string_view document,
-                   const std::function<void()>& whileWaiting) {
-  return runToEnd(lpArguments(title), cp866ToUtf8(document), whileWaiting);
+SpoolOutcome spoolDocument(std::string_view title, std::string_view document,
+                           std::chrono::milliseconds wait,
+                           const std::function<void()>& whileWaiting) {
+  try {
+    return runToEnd(lpArguments(title), cp866ToUtf8(document), wait, whileWaiting)
+               ? SpoolOutcome::printed
+               : SpoolOutcome::notTaken;
+  } catch (const StartRefused& refused) {
+    return refused.outcome;
+  }
 }
 
 }  // namespace korvela
