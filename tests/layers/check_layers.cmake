@@ -1,7 +1,8 @@
 # Fails when a file of the source tree includes one of a floor above its own. The floors, bottom
 # first: the platform; its backends (each folder under platform/); the console; the accessories;
 # the modelling; the shell; the two mains at the top. A backend sees only the platform and
-# itself (the window also the raster it draws with), and nothing but the mains sees a backend.
+# itself (the window and the page also the raster they draw with), and nothing but the mains sees
+# a backend.
 #   cmake -DSOURCE_DIR=<the src folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,6 +15,10 @@ set(may_include_shell platform console accessories modelling shell)
 set(may_include_main platform backend console accessories modelling shell main)
 # The backends one backend may include besides its own.
 set(backend_window_may_include raster)
+set(backend_web_may_include raster)
+# The console's interface to the system that a backend implements for a system of its own (the
+# page's printing), until such interfaces move under platform/.
+set(backend_may_implement console/print_spooler.h)
 
 # The floor of a file, from its path under the source folder.
 function(floor_of path out)
@@ -56,6 +61,9 @@ foreach(source IN LISTS sources)
       set(included "${folder}/${included}")
     endif()
     floor_of("${included}" included_floor)
+    if(floor STREQUAL "backend" AND included IN_LIST backend_may_implement)
+      continue()
+    endif()
     if(NOT included_floor IN_LIST may_include_${floor})
       message("${source} includes ${included}, above its floor (${floor})")
       math(EXPR faults "${faults} + 1")
