@@ -54,7 +54,9 @@ class Session {
     // What the page asks of the browser, kept for the checks: the tones it schedules, the print
     // dialogs, and which key presses it kept from the browser's own actions.
     await context.addInitScript(() => {
-      window.korvelaTest = { tones: [], prints: 0, keys: [] };
+      window.korvelaTest = { tones: [], prints: 0, keys: [], refused: [] };
+      document.addEventListener('securitypolicyviolation',
+        (e) => window.korvelaTest.refused.push(`${e.violatedDirective} ${e.blockedURI}`));
       const start = AudioBufferSourceNode.prototype.start;
       AudioBufferSourceNode.prototype.start = function (when, ...rest) {
         const data = this.buffer.getChannelData(0);
@@ -158,6 +160,8 @@ class Session {
 
   async close() {
     check(this.errors.length === 0, `${this.name}: errors on the page: ${this.errors.join('; ')}`);
+    const refused = await this.page.evaluate(() => window.korvelaTest.refused);
+    check(refused.length === 0, `${this.name}: the content security policy refused ${refused.join('; ')}`);
     await this.context.close();
   }
 }
