@@ -102,6 +102,8 @@
     korvelaOverlay: document.getElementById('overlay'),
     korvelaPrint: print,
     korvelaEnded: ended,
+    // A fault of the program's WebAssembly (it never should): the page says so, as a crash would.
+    onAbort: (what) => ended(1, `Сбой программы: ${what}`),
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };

@@ -305,9 +305,9 @@ async function typicalRoadAndPanel(browser, server, linuxReport) {
 }
 
 // After a reload the folder still holds the report and the sheet, as the program left them, once
-// the program has run and waited again; then the page starts again from the service worker's cache
-// with the server stopped.
-async function reloadedAndOffline(s, server, linuxReport) {
+// the program has run and waited again. A new build served replaces the service worker and its
+// cache; then the page starts again from that cache with the server stopped.
+async function reloadedAndOffline(s, server, site, linuxReport) {
   await s.page.evaluate(() => navigator.serviceWorker.ready);
   await s.page.reload();
   await s.expect('reloaded_title', '');
@@ -328,9 +328,22 @@ async function reloadedAndOffline(s, server, linuxReport) {
         `after the reload the folder holds ${JSON.stringify(kept.names)}`);
   sameBytes(Buffer.from(kept.report, 'base64'), linuxReport, 'the report kept over the reload');
 
+  // A new build: another page style and the service worker of another version.
+  const caches = () => s.page.evaluate(() => caches.keys());
+  const [old] = await caches();
+  check(/^korvela-[0-9a-f]{16}$/.test(old), `the service worker's cache is ${old}`);
+  fs.appendFileSync(path.join(site, 'page.css'), '/* a new build */\n');
+  const worker = path.join(site, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(old, 'korvela-0123456789abcdef'));
+  await s.page.reload();
+  await s.waitFor('the new build\'s cache', () => caches.keys().then(
+    (k) => k.length === 1 && k[0] === 'korvela-0123456789abcdef'));
+
   await server.stop();
   await s.page.reload();
   await s.expect('offline_title', '');
+  check((await s.page.evaluate(() => fetch('page.css').then((r) => r.text()))).includes('a new build'),
+        'offline, the page is not the new build\'s');
   await s.send(' ', { type: '24' }, 'Enter');
   await s.expect('offline_drips', ' Space "24" Enter');
   await s.close();
@@ -381,13 +394,16 @@ async function main() {
   // A run that stops short of its end, with nothing left to wait for, fails.
   process.exitCode = 1;
   const linuxReport = fs.readFileSync(linuxReportFile);
-  const server = await serve(webDir);
+  // A copy of the page is served, so that a new build can be put in its place.
+  const site = path.join(work, 'site');
+  fs.cpSync(webDir, site, { recursive: true });
+  const server = await serve(site);
   const browser = await launch();
   try {
     await touch(browser, server);
     await storageFull(browser, server);
     const road = await typicalRoadAndPanel(browser, server, linuxReport);
-    await reloadedAndOffline(road, server, linuxReport);
+    await reloadedAndOffline(road, server, site, linuxReport);
     check(outside.length === 0, `requests outside the page's origin: ${outside.join(' ')}`);
   } finally {
     await browser.close();
