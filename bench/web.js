@@ -11,9 +11,23 @@ const { launch, serve } = require('../tests/web/support');
 
 const [webDir, idleSeconds] = [process.argv[2], Number(process.argv[3] || 10)];
 
-// The page's clock (0: the navigation's start) at its first frame and at each frame after a key, kept by the page itself.
+// The page's clock (0: the navigation's start) at its first frame and at each frame after a key,
+// kept by the page itself; and how often any script of the page was woken: every timer, frame
+// callback and event listener counted as it runs.
 function watchFrames() {
-  window.korvelaBench = { first: null, keys: [], frames: [] };
+  window.korvelaBench = { first: null, keys: [], frames: [], wakeups: 0 };
+  const counted = (f) => (typeof f === 'function' ? function (...a) {
+    window.korvelaBench.wakeups += 1;
+    return f.apply(this, a);
+  } : f);
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame', 'queueMicrotask']) {
+    const original = window[name];
+    window[name] = function (f, ...rest) { return original.call(window, counted(f), ...rest); };
+  }
+  const listen = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function (type, f, ...rest) {
+    return listen.call(this, type, counted(f), ...rest);
+  };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...a) {
     const t = performance.now();
@@ -66,12 +80,16 @@ async function scriptSeconds(cdp) {
 // What waiting costs for IDLE seconds: the page's script time (its wake-ups: the program runs only
 // when an event or timer of its own comes), the renderers' main threads' wake-ups, and the whole
 // browser's CPU and wake-ups (its compositor draws the blink).
-async function idle(name, browserPid, cdp) {
+async function idle(name, browserPid, cdp, page) {
+  const wakeups = () => page.evaluate(() => window.korvelaBench.wakeups);
+  const woken = await wakeups();
   const before = snapshot(browserPid), script = await scriptSeconds(cdp);
   await new Promise((r) => setTimeout(r, idleSeconds * 1000));
   const after = snapshot(browserPid), scriptAfter = await scriptSeconds(cdp);
   const hz = 100;  // the kernel's clock ticks a second (getconf CLK_TCK)
-  return `${name}_script_ms=${((scriptAfter - script) * 1000).toFixed(1)} ` +
+  // (The evaluation that reads the count is no wake-up of the page's own: it is not counted.)
+  return `${name}_page_wakeups=${(await wakeups()) - woken} ` +
+         `${name}_script_ms=${((scriptAfter - script) * 1000).toFixed(1)} ` +
          `${name}_main_wakeups=${after.mainSwitches - before.mainSwitches} ` +
          `${name}_browser_cpu_ms=${(after.ticks - before.ticks) * 1000 / hz} ` +
          `${name}_browser_wakeups=${after.switches - before.switches}`;
@@ -109,10 +127,10 @@ async function main() {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   await page.waitForTimeout(1000);
-  line.push(await idle('title', pid, cdp));
+  line.push(await idle('title', pid, cdp, page));
   await page.keyboard.press(' ');
   await page.waitForTimeout(1000);
-  line.push(await idle('question', pid, cdp));
+  line.push(await idle('question', pid, cdp, page));
 
   // A key to the next frame: Left on the result screen, over and over.
   for (const k of ['24', 'Enter', '4', 'Enter', '500', 'Enter', '500', 'Enter', '500', 'Enter', '500', 'Enter']) {

@@ -95,6 +95,22 @@ class Session {
     }
   }
 
+  // Types Cyrillic as a Russian layout does: each letter a key press of its own, at the place of
+  // its key (playwright's keyboard has only the US layout, where these letters are text alone).
+  async typeRussian(text) {
+    const places = { п: 'KeyG', р: 'KeyH', и: 'KeyB', в: 'KeyD', е: 'KeyT', т: 'KeyN' };
+    const cdp = await this.context.newCDPSession(this.page);
+    for (const c of text) {
+      const lower = c.toLowerCase(), shift = c !== lower;
+      const key = { modifiers: shift ? 8 : 0, key: c, code: places[lower], text: c, unmodifiedText: c };
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+      await this.page.waitForTimeout(40);
+    }
+    await cdp.detach();
+    this.script += ` "${text}"`;
+  }
+
   async shot() {
     return readPng(await this.page.locator('#canvas').screenshot({ animations: 'disabled' }));
   }
@@ -350,7 +366,7 @@ async function reloadedAndOffline(s, server, site, linuxReport) {
 }
 
 // The page's keys for touch: a tap on one is the key; numbers typed by the device's own keyboard
-// into the field go to the program as keys.
+// into the field go to the program as keys. Then Cyrillic from a Russian layout.
 async function touch(browser, server) {
   const s = await Session.open(browser, server, 'touch', { touch: true });
   await s.expect('title');
@@ -365,6 +381,10 @@ async function touch(browser, server) {
   await s.page.tap('button[data-code="F1"]');
   s.script += ' F1';
   await s.expect('help');
+  // Cyrillic from a Russian layout, into the answer (where it is a wrong one).
+  await s.send('Escape');
+  await s.typeRussian('Привет');
+  await s.expect('cyrillic');
   await s.close();
 }
 
