@@ -265,6 +265,13 @@ async function typicalRoadAndPanel(browser, server, linuxReport) {
   await s.expect('help');
   await s.send('Escape');
   await s.expect('help_closed');
+  // Alt+Enter switches the page to full screen and back, as it does the window; the program does
+  // not see it.
+  await s.page.keyboard.press('Alt+Enter');
+  await s.waitFor('full screen', () => document.fullscreenElement !== null);
+  await s.page.keyboard.press('Alt+Enter');
+  await s.waitFor('the end of full screen', () => document.fullscreenElement === null);
+  await s.expect('after_full_screen');
 
   // F9: the report on disk, in the print dialog and as a download. On the page the document is
   // taken at once and the screen is as before; the scripted terminal's script leaves F9 out, as

@@ -82,6 +82,12 @@ mergeInto(LibraryManager.library, {
       var altGraph = e.getModifierState('AltGraph') || korvelaPage.altRight;
       var modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
                       (altGraph ? 8 : 0);
+      // Alt+Enter switches full screen, as in the window; it is no key of the program's.
+      if ((e.code == 'Enter' || e.code == 'NumpadEnter') && e.altKey && !e.ctrlKey && !e.shiftKey) {
+        e.preventDefault();
+        if (!e.repeat) korvelaPage.toggleFullScreen();
+        return;
+      }
       // Full screen and the developer tools stay the browser's; the program has no use for them.
       var browsers = e.code == 'F11' || e.code == 'F12' || e.metaKey;
       if (!browsers && korvelaPage.key(e.code, e.key, modifiers)) e.preventDefault();
@@ -92,6 +98,15 @@ mergeInto(LibraryManager.library, {
       if (e.code == 'AltRight') korvelaPage.altRight = false;
       // Alone, Alt would take the focus to the browser's menu.
       if (e.key == 'Alt') e.preventDefault();
+    },
+
+    toggleFullScreen: function() {
+      var d = document;
+      if (d.fullscreenElement) {
+        d.exitFullscreen().catch(function() {});
+      } else if (d.documentElement.requestFullscreen) {
+        d.documentElement.requestFullscreen().catch(function() {});
+      }
     },
 
     startAudio: function() {
