@@ -59,6 +59,38 @@ foreach(entry IN LISTS KORVELA_START_MENU_ENTRIES)
   string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\${title}.lnk\"\n")
 endforeach()
 
+# A program still running from the folder could not be removed, and the uninstaller would go on
+# to take away its entry, leaving the folder behind with nothing to remove it: before anything is
+# removed, it finds either program in use (Windows refuses to open a running program's file for
+# writing) and asks for it to be closed, or, silent, stops with status 2 and everything in place.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
+  korvela_check_running:
+  StrCpy $1 ""
+  IfFileExists "$INSTDIR\korvela.exe" 0 korvela_window_check
+    ClearErrors
+    FileOpen $0 "$INSTDIR\korvela.exe" a
+    IfErrors 0 +3
+      StrCpy $1 "korvela.exe"
+      Goto korvela_window_check
+    FileClose $0
+  korvela_window_check:
+  IfFileExists "$INSTDIR\korvela-window.exe" 0 korvela_checked
+    ClearErrors
+    FileOpen $0 "$INSTDIR\korvela-window.exe" a
+    IfErrors 0 +3
+      StrCpy $1 "$1 korvela-window.exe"
+      Goto korvela_checked
+    FileClose $0
+  korvela_checked:
+  StrCmp $1 "" korvela_not_running
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "КОРВЕЛА еще работает ($1): закройте ее и нажмите «Повтор».$\n$\nKORVELA is still running ($1): close it, then choose Retry." \
+      /SD IDCANCEL IDRETRY korvela_check_running
+    SetErrorLevel 2
+    Abort "KORVELA is still running ($1): nothing was removed."
+  korvela_not_running:
+]])
+
 # CMake's own installer script, with what a 64-bit program installed by anyone needs: made for
 # 64-bit Windows (the 32-bit stub would need a 32-bit Wine in the tests, and on makensis'
 # command line CPack splits the option at its blank), the administrator asked for only when

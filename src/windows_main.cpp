@@ -1,7 +1,5 @@
 // KORVELA on the Windows console: the same program, on the console backend.
-#include <windows.h>
-
-#include <cstdio>
+#include <string>
 
 #include "command_line_answer.h"
 #include "platform/win32/console_terminal.h"
@@ -10,12 +8,7 @@
 
 int main(int argc, char** argv) {
   using namespace korvela;
-  // The answers are UTF-8: the console is told so while they are written, then given back.
-  const UINT outputCodePage = GetConsoleOutputCP();
-  SetConsoleOutputCP(CP_UTF8);
-  const auto answered = answerCommandLine(argc, argv, terminalProgramAbout());
-  SetConsoleOutputCP(outputCodePage);
-  if (answered) return *answered;
+  if (const auto answered = answerCommandLine(argc, argv, terminalProgramAbout())) return *answered;
   std::unique_ptr<ConsoleTerminal> console;
   try {
     console = ConsoleTerminal::open();

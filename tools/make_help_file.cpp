@@ -56,7 +56,7 @@ std::string topicsHeader(const std::vector<Topic>& topics) {
       "// The help topics: each screen's records in the help file. Made by make_help_file from "
       "the\n"
       "// topic marks in data/kor_help.txt: edit those, then build the target update_help_file.\n"
-      "#pragma once\n\n#include \"accessories/help.h\"\n\nnamespace korvela {\n\n";
+      "#pragma once\n\n#include \"accessories/help_topic.h\"\n\nnamespace korvela {\n\n";
   for (const auto& t : topics) {
     if (!t.why.empty()) text += "// " + t.why + "\n";
     text += "inline constexpr HelpTopic " + t.name + "{" + std::to_string(t.firstRecord) + ", " +

@@ -2,7 +2,7 @@
 // topic marks in data/kor_help.txt: edit those, then build the target update_help_file.
 #pragma once
 
-#include "accessories/help.h"
+#include "accessories/help_topic.h"
 
 namespace korvela {
 
@@ -15,6 +15,6 @@ inline constexpr HelpTopic volumeHelp{91, 136};
 // The result screen
 inline constexpr HelpTopic resultHelp{137, 194};
 // The bedside panel (F5 on the result screen)
-inline constexpr HelpTopic bedsideHelp{195, 262};
+inline constexpr HelpTopic bedsideHelp{195, 266};
 
 }  // namespace korvela

@@ -1,4 +1,6 @@
-// The state the console layer owns. Internal to the layer: screens use the operations.
+// What the console layer keeps between calls, and the terminal it draws on and reads from: the
+// program attaches one before anything and detaches it at its end; a reset brings everything back
+// to a program's start (tests run many programs in one process).
 #pragma once
 
 #include <array>
@@ -7,10 +9,29 @@
 #include <memory>
 #include <string>
 
-#include "console/graphics.h"
 #include "platform/terminal.h"
 
-namespace korvela::detail {
+namespace korvela {
+
+struct ColourScheme {
+  int windowBackground = 7;
+  int windowFrame = 5;
+  int statusBackground = 1;
+  int statusForeground = 3;
+};
+extern ColourScheme colourScheme;
+
+// The key last read by waitKey: one character, or code 0 and the scan code of an extended key.
+extern std::string lastKey;
+
+// From the attach on, a file-size limit's signal is ignored.
+void attachTerminal(Terminal& terminal);
+void detachTerminal();
+// Back to the state of a program start, the terminal still attached.
+void resetConsole();
+
+// The layer's own state: the screens use the operations.
+namespace detail {
 
 struct ConsoleState {
   std::array<ScreenPage, 5> pages{};
@@ -27,22 +48,15 @@ struct ConsoleState {
   std::deque<char> pending;
   bool typedMarker = false;  // the key last taken: a marker character from the keyboard
   Nanoseconds toneEnd{0};
-  bool toneSounding = false;
-  std::uint32_t random = 327680;              // 24 bits
-  std::unique_ptr<GraphicsSurface> graphics;  // set while in graphics mode
+  std::uint32_t random = 327680;             // 24 bits
+  std::unique_ptr<GraphicsPixels> graphics;  // set while in graphics mode
   Terminal* terminal = nullptr;
 };
 
 ConsoleState& state();
+// The attached terminal; none attached is an internal error.
 Terminal& terminal();
 
-// Attribute byte of the current colour pair.
-std::uint8_t currentAttribute();
-// Draws one character at the cursor with the placement rules; the control codes draw nothing.
-void drawCharacter(std::uint8_t code);
-// The screen's new line: next row, or rows 1-24 scroll up from row 24 or 25.
-void screenNewLine();
-// Cursor anywhere the placement rules can put it, the row-full column 81 included.
-void placeCursor(int row, int column);
+}  // namespace detail
 
-}  // namespace korvela::detail
+}  // namespace korvela

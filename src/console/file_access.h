@@ -16,6 +16,15 @@
 
 namespace korvela::file_access {
 
+// Whether an open under O_NOFOLLOW is sure to find a link. On Windows a link the system does not
+// mark as a reparse point (a Unix link under Wine) opens as what it points to: there a file is
+// never opened for writing by its name, only made anew beside it and renamed over it.
+#ifdef _WIN32
+inline constexpr bool linksAlwaysFound = false;
+#else
+inline constexpr bool linksAlwaysFound = true;
+#endif
+
 // What ends a folder's name in a path.
 #ifdef _WIN32
 inline constexpr std::string_view folderSeparators = "/\\";

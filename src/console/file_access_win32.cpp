@@ -198,9 +198,19 @@ bool holdsNonFile(const std::string& path) {
   if (!wide) return false;  // the open fails on it with the error of a bad name
   if (isDeviceName(*wide)) return true;
   const DWORD there = GetFileAttributesW(wide->c_str());
-  return there != INVALID_FILE_ATTRIBUTES &&
-         (there &
-          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+  if (there != INVALID_FILE_ATTRIBUTES &&
+      (there & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+    return true;
+  // Wine gives a FIFO or a device under a name no attributes, not even those of a missing file:
+  // what it is shows only once it is open. An open for its attributes alone neither waits nor
+  // reads.
+  const HANDLE h = CreateFileW(
+      wide->c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const bool disk = GetFileType(h) == FILE_TYPE_DISK;
+  CloseHandle(h);
+  return !disk;
 }
 
 int renameOver(const std::string& from, const std::string& to) {

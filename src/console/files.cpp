@@ -6,19 +6,23 @@
 
 #include "console/failure.h"
 #include "console/file_access.h"
+#include "console/replace_file.h"
 
 namespace korvela {
 
 namespace {
 
-enum class FileMode { record, textOutput, textAppend, document };
+// rewritten: a text file appended to where links may go unseen, held whole (what it had, then
+// what is written) and put on disk in its place when it is closed.
+enum class FileMode { record, textOutput, textAppend, document, rewritten };
 
 struct OpenFile {
   int descriptor = -1;
   FileMode mode = FileMode::record;
   int recordLength = 0;
   int column = 1;    // text files: where the next character lands
-  std::string held;  // a document: what was written to it
+  std::string held;  // a document or a rewritten file: what was written to it
+  std::string path;  // a rewritten file: its name
 };
 
 std::array<std::optional<OpenFile>, maxFileNumber + 1> openFiles;
@@ -51,10 +55,43 @@ void checkFree(int fileNumber) {
   if (openFiles[static_cast<std::size_t>(fileNumber)]) raiseFailure(error::fileAlreadyOpen);
 }
 
+// The whole of the file `path` as it is now, empty when there is none.
+std::string bytesOf(const std::string& path) {
+  const int fd = file_access::openRegular(path, O_RDONLY);
+  if (fd < 0) {
+    const int openError = errno;
+    if (openError == ENOENT) return {};
+    raiseFailure(file_access::openFailureNumber(path, openError));
+  }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const auto n =
+        file_access::readAt(fd, buffer, sizeof buffer, static_cast<long long>(bytes.size()));
+    if (n < 0) {
+      const int readError = errno;
+      file_access::closeDescriptor(fd);
+      raiseFailure(failureNumberOfErrno(readError));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  file_access::closeDescriptor(fd);
+  return bytes;
+}
+
 // Closes the descriptor; for a written file waits until its bytes are on disk. The error
 // number of what failed, 0 when nothing did.
 int release(const OpenFile& file) {
   if (file.mode == FileMode::document) return 0;
+  if (file.mode == FileMode::rewritten) {
+    try {
+      replaceFile(file.path, file.held);
+    } catch (const Failure& failure) {
+      return failure.number();
+    }
+    return 0;
+  }
   int failure = file.mode == FileMode::record ? 0 : file_access::syncToDisk(file.descriptor);
   // The descriptor is gone after close even when it reports an error; never retry it.
   if (file_access::closeDescriptor(file.descriptor) != 0 && failure == 0 && errno != EINTR)
@@ -79,10 +116,21 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength,
                                        : file_access::openFailureNumber(path, openError));
     }
     openFiles[static_cast<std::size_t>(fileNumber)] =
-        OpenFile{fd, FileMode::record, recordLength, 1, {}};
+        OpenFile{fd, FileMode::record, recordLength, 1, {}, {}};
     return;
   }
-  int fd = file_access::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  int fd;
+  if constexpr (file_access::linksAlwaysFound) {
+    fd = file_access::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  } else {
+    // A missing file is made empty beside the name and renamed to it: a link that leads nowhere
+    // is replaced, never followed to make a file where it points.
+    fd = file_access::openRegular(path, O_RDWR | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) {
+      replaceFile(path, "");
+      fd = file_access::openRegular(path, O_RDWR | O_NOFOLLOW);
+    }
+  }
   if (fd < 0) {
     const int openError = errno;
     // Records are only ever read: a file that may only be read is read, and a link is read
@@ -92,7 +140,7 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength,
     if (fd < 0) raiseFailure(file_access::openFailureNumber(path, openError));
   }
   openFiles[static_cast<std::size_t>(fileNumber)] =
-      OpenFile{fd, FileMode::record, recordLength, 1, {}};
+      OpenFile{fd, FileMode::record, recordLength, 1, {}, {}};
 }
 
 bool nameTaken(std::string_view name) {
@@ -123,17 +171,23 @@ void openTextFile(std::string_view name, int fileNumber, TextFileMode mode) {
   checkName(name);
   file_access::ignoreFileSizeSignal();
   const std::string path(name);
+  if (mode == TextFileMode::append && !file_access::linksAlwaysFound) {
+    if (file_access::holdsNonFile(path)) raiseFailure(error::pathFileAccessError);
+    openFiles[static_cast<std::size_t>(fileNumber)] =
+        OpenFile{-1, FileMode::rewritten, 0, 1, bytesOf(path), path};
+    return;
+  }
   const int flags =
       O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == TextFileMode::create ? O_TRUNC : O_APPEND);
   const int fd = file_access::openRegular(path, flags);
   if (fd < 0) raiseFailure(file_access::openFailureNumber(path, errno));
   openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{
-      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1, {}};
+      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1, {}, {}};
 }
 
 void openTextDocument(int fileNumber) {
   checkFree(fileNumber);
-  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{-1, FileMode::document, 0, 1, {}};
+  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{-1, FileMode::document, 0, 1, {}, {}};
 }
 
 std::string takeTextDocument(int fileNumber) {
@@ -177,7 +231,7 @@ namespace detail {
 
 void writeToFile(int fileNumber, std::string_view bytes) {
   auto& file = textFile(fileNumber);
-  if (file.mode == FileMode::document)
+  if (file.mode == FileMode::document || file.mode == FileMode::rewritten)
     file.held.append(bytes);
   else
     file_access::writeAll(file.descriptor, bytes);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_output.h"
+#include "console/output_target.h"
 
 namespace korvela {
 
@@ -20,7 +20,8 @@ enum class RecordFileAccess { createWhenMissing, readOnly };
 // Every open below refuses what is not a regular file (a folder, a FIFO, a device) with the error
 // a folder under the name gives, and never waits for one.
 
-// Opens for reading and writing; a missing file is created empty. An existing file that may only
+// Opens for reading and writing; a missing file is created empty (where a link may not be seen
+// as one, made beside the name and renamed to it). An existing file that may only
 // be read opens for reading, as records are only ever read; so does a link to a file, which is
 // never opened for writing. Read-only access opens for reading alone, and a missing file is the
 // failure of a file not found.
@@ -32,7 +33,10 @@ bool nameTaken(std::string_view name);
 // Record `recordNumber` (from 1), the record length in bytes; bytes past the end read as zero.
 std::string readRecord(int fileNumber, int recordNumber);
 // create: a new empty file, or an existing one emptied; append: written on at its end, created
-// when missing. A link under the name is refused, never written through.
+// when missing. A link under the name is refused, never written through. Where a link may not
+// be seen as one (Windows), an appended file is held until it is closed and then written whole,
+// what it had and what was added, in place of the name, so that a link is replaced; a missing
+// folder fails then, at the close.
 void openTextFile(std::string_view name, int fileNumber, TextFileMode mode);
 // A text file held in memory under a file number: written to like any text file, its bytes
 // then taken whole (which closes it). What is printed is assembled this way, so that what goes to

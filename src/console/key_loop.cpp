@@ -1,5 +1,6 @@
 #include "console/key_loop.h"
 
+#include "console/console_state.h"
 #include "console/keyboard.h"
 #include "console/sound.h"
 

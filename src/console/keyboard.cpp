@@ -7,8 +7,6 @@
 
 namespace korvela {
 
-std::string lastKey;
-
 void bindFunctionKey(int key, std::string_view text) {
   if (key < 1 || key > 10) raiseFailure(error::argumentOutOfRange);
   detail::state().bindings[static_cast<std::size_t>(key - 1)] = std::string(text.substr(0, 15));

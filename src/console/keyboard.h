@@ -7,9 +7,6 @@
 
 namespace korvela {
 
-// The key last read by waitKey: one character, or code 0 and the scan code of an extended key.
-extern std::string lastKey;
-
 // The pause of one pollKeys cycle: 50 cycles move one star of the blanker, one cycle follows
 // every stroke of the farewell picture.
 inline constexpr std::chrono::milliseconds pollCycle{5};
@@ -19,6 +16,7 @@ void bindFunctionKey(int key, std::string_view text);
 std::string readKeyNow();
 // Waits for one character; an extended key gives code 0 alone.
 char readChar();
+// Waits for a key and keeps it in lastKey.
 void waitKey();
 // A pause of `cycles` polls that a key cuts short: 0 no key, 1 a key, 2 the F3 marker.
 int pollKeys(int cycles);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "console/console_state.h"
 #include "console/keyboard.h"
 #include "console/keys.h"
+#include "console/screen.h"
 #include "console/sound.h"
 
 namespace korvela {
@@ -60,6 +62,8 @@ class LineEditor {
  public:
   explicit LineEditor(const LineRules& rules) : rules_(rules), start_(cursorCell()) {}
 
+  // The line `text` as if typed, the cursor after it.
+  void start(std::string_view text);
   // Applies one key as takeKey gives it; false when the key ends the line.
   bool apply(const std::string& key);
   void showCursor() const { placeAt(pos_ < line_.size() ? cells_[pos_] : endCell()); }
@@ -111,6 +115,12 @@ void LineEditor::redrawFrom(std::size_t from, std::size_t oldLength) {
     placeAt(cells_[i]);
     detail::drawCharacter(' ');
   }
+}
+
+void LineEditor::start(std::string_view text) {
+  line_ = text.substr(0, std::min(rules_.longest, maxLineLength));
+  redrawFrom(0, 0);
+  pos_ = line_.size();
 }
 
 void LineEditor::insertAtCursor(std::size_t count, char c) {
@@ -234,11 +244,21 @@ void LineEditor::applyExtended(std::uint8_t scanCode) {
   }
 }
 
+// The markers the line-input bindings give with an Enter after them.
+bool endsTheLine(const std::string& key) {
+  if (key.size() != 1) return false;
+  for (char m : {markerF1, markerF2, markerF3, markerF10})
+    if (key.front() == m) return true;
+  return false;
+}
+
 }  // namespace
 
 bool readLine(std::string& line, const LineRules& rules) {
   LineEditor editor(rules);
+  if (rules.goesOn) editor.start(line);
   bool escaped = false;
+  char command = 0;
   {
     EditingCursor cursor;
     for (;;) {
@@ -254,6 +274,12 @@ bool readLine(std::string& line, const LineRules& rules) {
         escaped = true;
         break;
       }
+      // Typed at the cursor the marker would overwrite a character, or find no room in a full
+      // line and leave the answer to its Enter; held, it follows the line as it stands.
+      if (rules.keysKeepLine && endsTheLine(key)) {
+        command = key.front();
+        continue;
+      }
       if (!editor.apply(key)) break;
     }
   }
@@ -261,6 +287,7 @@ bool readLine(std::string& line, const LineRules& rules) {
   detail::screenNewLine();
   if (escaped) return false;
   line = editor.line();
+  if (command != 0) line += command;
   return true;
 }
 

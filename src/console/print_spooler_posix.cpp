@@ -243,17 +243,6 @@ bool runToEnd(std::vector<std::string> args, std::string_view job,
 
 }  // namespace
 
-std::chrono::milliseconds spoolerWait() {
-  std::chrono::milliseconds wait = spoolerWaitLimit;
-  if (const char* text = std::getenv("KORVELA_TEST_SPOOLER_WAIT_MS")) {
-    char* end = nullptr;
-    const long long ms = std::strtoll(text, &end, 10);
-    if (end != text && *end == '\0' && ms >= 0 && ms < wait.count())
-      wait = std::chrono::milliseconds(ms);
-  }
-  return wait;
-}
-
 bool spoolDocument(std::string_view title, std::string_view document,
                    const std::function<void()>& whileWaiting) {
   return runToEnd(lpArguments(title), cp866ToUtf8(document), whileWaiting);

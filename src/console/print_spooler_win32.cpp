@@ -1,9 +1,15 @@
 // The printer on Windows: the document drawn as text through GDI on the default printer, in a
 // fixed-pitch font that has Cyrillic. Raw bytes handed to the spooler would print nothing on most
-// printers of today, which take only drawn pages.
+// printers of today, which take only drawn pages. GDI takes as long as the printer's driver and
+// spooler make it (a scheduler that does not answer holds it for good) and cannot be stopped
+// from outside: the job is drawn on a thread of its own, waited for only until the bound, and
+// then left to give itself up at its next step.
 #include <windows.h>
 #include <winspool.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,8 +75,17 @@ class PrinterContext {
   HFONT font_ = nullptr;
 };
 
-bool printLines(PrinterContext& printer, const std::wstring& title,
-                const std::vector<std::wstring>& lines) {
+// What the drawing thread and the waiting one share; the waiting one may be gone first.
+struct PrintJob {
+  std::wstring title;
+  std::vector<std::wstring> lines;
+  std::atomic<bool> givenUp{false};  // the wait is over: nothing more is to reach the printer
+  enum Outcome { drawing, printed, refused };
+  std::atomic<Outcome> outcome{drawing};
+};
+
+bool printLines(PrinterContext& printer, const PrintJob& job) {
+  const auto& lines = job.lines;
   const HDC dc = printer.dc();
   if (!printer.selectFont()) return false;
   TEXTMETRICW metrics{};
@@ -81,14 +96,14 @@ bool printLines(PrinterContext& printer, const std::wstring& title,
   const int perPage = lineHeight > 0 ? (pageHeight - 2 * margin) / lineHeight : 0;
   if (perPage < 1) return false;
 
-  DOCINFOW job{};
-  job.cbSize = sizeof job;
-  job.lpszDocName = title.c_str();
-  if (StartDocW(dc, &job) <= 0) return false;
+  DOCINFOW document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = job.title.c_str();
+  if (job.givenUp || StartDocW(dc, &document) <= 0) return false;
   bool fine = true;
   std::size_t i = 0;
   do {  // one page at least, an empty one for an empty document
-    fine = StartPage(dc) > 0;
+    fine = !job.givenUp && StartPage(dc) > 0;
     for (int row = 0; fine && row < perPage && i < lines.size(); ++row, ++i) {
       const auto& text = lines[i];
       if (!text.empty())
@@ -97,22 +112,66 @@ bool printLines(PrinterContext& printer, const std::wstring& title,
     }
     fine = EndPage(dc) > 0 && fine;
   } while (fine && i < lines.size());
-  if (!fine) {
+  if (!fine || job.givenUp) {
     AbortDoc(dc);
     return false;
   }
   return EndDoc(dc) > 0;
 }
 
+bool print(const PrintJob& job) {
+  const std::wstring printer = defaultPrinter();
+  if (printer.empty() || job.givenUp) return false;
+  PrinterContext context(printer);
+  return context && printLines(context, job);
+}
+
+DWORD WINAPI drawJob(void* parameter) {
+  const std::unique_ptr<std::shared_ptr<PrintJob>> held(
+      static_cast<std::shared_ptr<PrintJob>*>(parameter));
+  PrintJob& job = **held;
+  bool printed = false;
+  try {
+    printed = print(job);
+  } catch (...) {  // memory ran short: the printer took nothing
+  }
+  job.outcome = printed ? PrintJob::printed : PrintJob::refused;
+  return 0;
+}
+
+// Given up however the wait is left: at the bound, or by what whileWaiting throws.
+class GiveUpOnLeaving {
+ public:
+  explicit GiveUpOnLeaving(PrintJob& job) : job_(job) {}
+  ~GiveUpOnLeaving() { job_.givenUp = true; }
+  GiveUpOnLeaving(const GiveUpOnLeaving&) = delete;
+  GiveUpOnLeaving& operator=(const GiveUpOnLeaving&) = delete;
+
+ private:
+  PrintJob& job_;
+};
+
 }  // namespace
 
 bool spoolDocument(std::string_view title, std::string_view document,
-                   const std::function<void()>& /*whileWaiting*/) {
-  const std::wstring printer = defaultPrinter();
-  if (printer.empty()) return false;
-  PrinterContext context(printer);
-  if (!context) return false;
-  return printLines(context, wideFromCp866(title), linesOf(document));
+                   const std::function<void()>& whileWaiting) {
+  auto job = std::make_shared<PrintJob>();
+  job->title = wideFromCp866(title);
+  job->lines = linesOf(document);
+  const auto deadline = std::chrono::steady_clock::now() + spoolerWait();
+  auto handedOver = std::make_unique<std::shared_ptr<PrintJob>>(job);
+  const HANDLE thread = CreateThread(nullptr, 0, drawJob, handedOver.get(), 0, nullptr);
+  if (!thread) return false;  // as a spooler that cannot be started
+  handedOver.release();
+  CloseHandle(thread);
+  const GiveUpOnLeaving giveUp(*job);
+  for (;;) {
+    if (const auto outcome = job->outcome.load(); outcome != PrintJob::drawing)
+      return outcome == PrintJob::printed;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (whileWaiting) whileWaiting();
+    Sleep(10);
+  }
 }
 
 }  // namespace korvela

@@ -5,46 +5,19 @@
 
 #include "console/console_state.h"
 #include "console/failure.h"
-#include "console/file_access.h"
-#include "console/files.h"
-#include "console/keyboard.h"
 
 namespace korvela {
-
-ColourScheme colourScheme;
 
 namespace detail {
 
 namespace {
-void blankRow(ScreenPage& page, int row, std::uint8_t attribute);
-
-ConsoleState freshState() {
-  ConsoleState s;
-  for (auto& page : s.pages) {
-    for (int r = 1; r <= screenRows; ++r)
-      blankRow(page, r, 0x07);
-  }
-  return s;
-}
-}  // namespace
-
-ConsoleState& state() {
-  static ConsoleState s = freshState();
-  return s;
-}
-
-Terminal& terminal() {
-  if (!state().terminal) raiseFailure(error::internalError);
-  return *state().terminal;
-}
-
+// Attribute byte of the current colour pair.
 std::uint8_t currentAttribute() {
   const auto& s = state();
   return static_cast<std::uint8_t>((s.foreground & 15) | ((s.background & 7) << 4) |
                                    (s.foreground >= 16 ? 0x80 : 0));
 }
 
-namespace {
 std::size_t offsetOf(int row, int column) {
   return static_cast<std::size_t>((row - 1) * screenColumns * 2 + (column - 1) * 2);
 }
@@ -104,29 +77,6 @@ void checkPage(int page) {
   if (page < 0 || page > 4) raiseFailure(error::argumentOutOfRange);
 }
 }  // namespace
-
-void attachTerminal(Terminal& terminal) {
-  // From the first screen on, not only from the first file: a signal that a file-size limit
-  // sends at any time must not end the program with the terminal still raw.
-  file_access::ignoreFileSizeSignal();
-  state().terminal = &terminal;
-}
-void detachTerminal() {
-  state().terminal = nullptr;
-}
-
-void resetConsole() {
-  // A run that ended inside a file operation leaves its files open; the next one starts clean.
-  try {
-    closeAllFiles();
-  } catch (const Failure&) {
-  }
-  Terminal* kept = state().terminal;
-  state() = detail::freshState();
-  state().terminal = kept;
-  colourScheme = ColourScheme{};
-  lastKey.clear();
-}
 
 void presentScreen() {
   auto& s = state();

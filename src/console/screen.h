@@ -7,20 +7,6 @@
 
 namespace korvela {
 
-struct ColourScheme {
-  int windowBackground = 7;
-  int windowFrame = 5;
-  int statusBackground = 1;
-  int statusForeground = 3;
-};
-extern ColourScheme colourScheme;
-
-// The terminal the console draws on and reads from; the program attaches one before anything,
-// and from then on a file-size limit's signal is ignored.
-void attachTerminal(Terminal& terminal);
-void detachTerminal();
-// Back to the state of a program start (tests run many programs in one process).
-void resetConsole();
 // Hands page 0 and the cursor to the terminal.
 void presentScreen();
 
@@ -43,5 +29,15 @@ struct CursorPosition {
   friend bool operator==(CursorPosition, CursorPosition) = default;
 };
 CursorPosition cursorPosition();
+
+// What the rest of the layer draws with.
+namespace detail {
+// Draws one character at the cursor with the placement rules; the control codes draw nothing.
+void drawCharacter(std::uint8_t code);
+// The screen's new line: next row, or rows 1-24 scroll up from row 24 or 25.
+void screenNewLine();
+// Cursor anywhere the placement rules can put it, the row-full column 81 included.
+void placeCursor(int row, int column);
+}  // namespace detail
 
 }  // namespace korvela

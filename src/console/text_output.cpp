@@ -6,6 +6,7 @@
 #include "console/files.h"
 #include "console/numbers.h"
 #include "console/picture.h"
+#include "console/screen.h"
 
 namespace korvela {
 

@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace korvela {
+#include "console/output_target.h"
 
-// Where text goes: the screen, or the open text file of that number.
-struct OutputTarget {
-  int fileNumber = 0;  // 0: the screen
-};
-inline constexpr OutputTarget toScreen{};
+namespace korvela {
 
 void writeText(std::string_view text, OutputTarget target = toScreen);
 void newLine(OutputTarget target = toScreen);

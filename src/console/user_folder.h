@@ -9,7 +9,9 @@
 namespace korvela {
 
 // Makes the folder when it is missing and makes it the current folder: empty when done, else
-// one line saying why not (UTF-8).
+// one line saying why not (UTF-8, in Russian). On Linux only a folder of the user's own under
+// that name is entered, never one through a link, and one that others may enter is closed to
+// them first.
 std::string enterUserFolder();
 
 // The documents folder that xdg-user-dirs names in `userDirs` (the text of user-dirs.dirs) for

@@ -1,11 +1,12 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "console/file_access.h"
+#include "console/system_error_text.h"
 #include "console/user_folder.h"
 
 namespace korvela {
@@ -27,14 +28,48 @@ std::string readSmallFile(const std::string& path) {
   return bytes;
 }
 
+// `path`: why, in the program's words.
+std::string failure(const std::string& path, int number) {
+  return path + ": " + systemErrorText(number);
+}
+
 // A folder at `path`, made with `mode` when missing: empty when there is one, else why not.
 std::string madeFolder(const std::string& path, mode_t mode) {
-  if (::mkdir(path.c_str(), mode) != 0 && errno != EEXIST)
-    return path + ": " + std::strerror(errno);
+  if (::mkdir(path.c_str(), mode) != 0 && errno != EEXIST) return failure(path, errno);
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return path + ": " + std::strerror(errno);
+  if (::stat(path.c_str(), &status) != 0) return failure(path, errno);
   if (!S_ISDIR(status.st_mode)) return path + ": не папка";
   return {};
+}
+
+// Makes `folder` the current folder when it is a folder of the user's own under that very name
+// (not a link), closed to others first; empty when done, else why not. Every check and change is
+// made on the one descriptor opened, so nothing swapped in under the name meanwhile is used.
+std::string enteredOwnFolder(const std::string& folder) {
+  const int fd =
+      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int number = errno;
+    // Looked at only to say why: a link and anything else but a folder both fail the open.
+    struct stat status {};
+    if ((number == ENOTDIR || number == ELOOP) && ::lstat(folder.c_str(), &status) == 0)
+      return folder + (S_ISLNK(status.st_mode) ? ": ссылка, а не папка" : ": не папка");
+    return failure(folder, number);
+  }
+  std::string why;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0)
+    why = failure(folder, errno);
+  else if (status.st_uid != ::geteuid())
+    why = folder + ": папка другого пользователя (uid " + std::to_string(status.st_uid) +
+          "), а не ваша";
+  // The reports name a patient's drips and times: for the user's eyes alone.
+  else if ((status.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0)
+    why = failure(folder, errno);
+  else if (::fchdir(fd) != 0)
+    why = failure(folder, errno);
+  file_access::closeDescriptor(fd);
+  return why;
 }
 
 }  // namespace
@@ -51,9 +86,8 @@ std::string enterUserFolder() {
   // its reports name drips and times of a patient.
   if (auto why = madeFolder(documents, 0755); !why.empty()) return why;
   const std::string folder = documents + "/" + userFolderName;
-  if (auto why = madeFolder(folder, 0700); !why.empty()) return why;
-  if (::chdir(folder.c_str()) != 0) return folder + ": " + std::strerror(errno);
-  return {};
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return failure(folder, errno);
+  return enteredOwnFolder(folder);
 }
 
 }  // namespace korvela

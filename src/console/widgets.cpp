@@ -116,11 +116,18 @@ void MessageBox() {
 }
 
 void showWrongInput() {
+  showWrongInput("Попробуем ввести заново!"_cp);
+}
+
+void showWrongInput(std::string_view reason) {
   MessageBox();
   moveCursor(12, 34);
   writeText("Неправильно!"_cp);
-  moveCursor(13, 29);
-  writeText("Попробуем ввести заново!"_cp);
+  // Centred between the box's sides, as "Попробуем ввести заново!" stands from column 29.
+  constexpr int inside = 40;
+  const auto shown = reason.substr(0, inside);
+  moveCursor(13, 21 + (inside - static_cast<int>(shown.size())) / 2);
+  writeText(shown);
   waitKey();
 }
 

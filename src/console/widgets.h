@@ -31,6 +31,8 @@ bool InputBox(int frameBackground, int frameForeground, int promptBackground, in
 // Four tones and the fixed warning box on rows 11-15; the caller writes its two lines.
 void MessageBox();
 void showWrongInput();
+// The same box with `reason` centred in place of its second line, cut to the box's width.
+void showWrongInput(std::string_view reason);
 // Repaints row 25 with the key hints of a kind.
 void drawStatusLine(StatusLineKind kind);
 

@@ -6,6 +6,9 @@
 namespace korvela {
 
 inline constexpr int maxDrips = 12;
+// The drop factor the schedule's rates are figured at, that of the common giving set; the
+// bedside panel starts from it and marks any other.
+inline constexpr int dropsPerMillilitre = 20;
 
 // All values are 32-bit reals, as the figures are computed in that precision.
 struct InfusionPlan {

@@ -5,9 +5,8 @@
 #include "accessories/help_topics.h"
 #include "console/console.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_reading_panel.h"
 #include "modelling/report.h"
+#include "modelling/result_screen_hooks.h"
 #include "modelling/screen_keys.h"
 
 namespace korvela {
@@ -17,8 +16,12 @@ DripSchedule dripSchedule;
 namespace {
 
 constexpr int chartRow = 6;
-constexpr std::uint8_t bedsideKey = scan::f5;  // unbound: it arrives as an extended key
+constexpr std::uint8_t panelKey = scan::f5;  // unbound: it arrives as an extended key
 constexpr int unitColumn = 70;  // the blank before "кап/мин." after a rate of five columns
+
+void timesChanged() {
+  if (resultScreenHooks.timesChanged) resultScreenHooks.timesChanged();
+}
 
 int rowOf(int drip) {
   return drip + 9;
@@ -62,10 +65,13 @@ void drawAllNumbers(int dripCount) {
     drawDripNumbers(i);
 }
 
-// One extended key: the model moves, then only the pair's bars and every number are redrawn.
-void applyCursorKey(const InfusionPlan& plan, int dripCount) {
-  // A bedside reading was taken on the times as they were.
-  if (applyScheduleKey(plan, dripSchedule, lastKey)) dropBedsideReading();
+// One extended key: the model moves, then only the pair's bars and every number are redrawn,
+// after a key the model does not know too.
+void applyCursorKey(const InfusionPlan& plan, int dripCount, std::uint8_t scanCode) {
+  const auto change = applyScheduleKey(plan, dripSchedule, scanCode);
+  if (change == ScheduleChange::unknownKey) beep();
+  // What was taken against the times as they were (a bedside reading) no longer fits them.
+  if (change == ScheduleChange::minuteMoved) timesChanged();
   const int selected = toInteger(dripSchedule.selected);
   copyPage(2, 0);
   drawBar(selected);
@@ -101,7 +107,7 @@ void showResultScreen(InfusionPlan& plan) {
   const int dripCount = toInteger(plan.dripCount);
   dripSchedule = DripSchedule{};
   splitEvenly(plan, dripSchedule);
-  dropBedsideReading();  // a new plan
+  timesChanged();  // a new plan
   copyPage(1, 0);
   setColour(11, 13);
   for (int i = 1; i <= dripCount; ++i)
@@ -118,10 +124,10 @@ void showResultScreen(InfusionPlan& plan) {
   runKeyLoop({
       .extended =
           [&](std::uint8_t scanCode) {
-            if (scanCode == bedsideKey)
-              showBedsidePanel(plan, dripSchedule);  // puts this screen back from page 2
+            if (scanCode == panelKey && resultScreenHooks.panelKey)
+              resultScreenHooks.panelKey(plan, dripSchedule);  // puts this screen back from page 2
             else
-              applyCursorKey(plan, dripCount);
+              applyCursorKey(plan, dripCount, scanCode);
           },
       .character =
           [&](char key) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "console/console.h"
+#include "console/numbers.h"
+#include "platform/keys.h"
 
 namespace korvela {
 
@@ -42,12 +43,11 @@ void layoutBars(DripSchedule& schedule, float dripCount) {
   }
 }
 
-bool adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key) {
+ScheduleChange adjustSchedule(DripSchedule& schedule, float dripCount, std::uint8_t scanCode) {
   const double n = dripCount;
   double s = schedule.selected;
   auto& m = schedule.minutes;
-  bool moved = false;
-  const auto scanCode = key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0;
+  auto change = ScheduleChange::none;
   switch (scanCode) {
     case scan::up:
       s -= 1;
@@ -72,25 +72,25 @@ bool adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view ke
       if (m[index(s)] >= 2) {
         m[index(s)] = storeSingle(double{m[index(s)]} - 1);
         m[index(s) + 1] = storeSingle(double{m[index(s) + 1]} + 1);
-        moved = true;
+        change = ScheduleChange::minuteMoved;
       }
       break;
     case scan::right:
       if (m[index(s) + 1] >= 2) {
         m[index(s)] = storeSingle(double{m[index(s)]} + 1);
         m[index(s) + 1] = storeSingle(double{m[index(s) + 1]} - 1);
-        moved = true;
+        change = ScheduleChange::minuteMoved;
       }
       break;
     default:
-      beep();
+      change = ScheduleChange::unknownKey;
       break;
   }
   // A step of n - 2 on the ring of n - 1 boundaries is one step the other way round.
   if (s < 1) s += n - 1;
   if (s > n - 1) s -= n - 1;
   schedule.selected = storeSingle(s);
-  return moved;
+  return change;
 }
 
 void recomputeDrip(const InfusionPlan& plan, DripSchedule& schedule, int drip) {
@@ -113,13 +113,14 @@ void layoutPair(DripSchedule& schedule) {
   }
 }
 
-bool applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key) {
-  const bool moved = adjustSchedule(schedule, plan.dripCount, key);
+ScheduleChange applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule,
+                                std::uint8_t scanCode) {
+  const auto change = adjustSchedule(schedule, plan.dripCount, scanCode);
   const int selected = toInteger(schedule.selected);
   recomputeDrip(plan, schedule, selected);
   recomputeDrip(plan, schedule, selected + 1);
   layoutPair(schedule);
-  return moved;
+  return change;
 }
 
 }  // namespace korvela

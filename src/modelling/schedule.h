@@ -6,7 +6,7 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstdint>
 
 #include "modelling/plan.h"
 
@@ -14,7 +14,6 @@ namespace korvela {
 
 inline constexpr int chartStartColumn = 3;
 inline constexpr int chartCells = 76;
-inline constexpr double dropsPerMillilitre = 20.0;
 
 struct DripSchedule {
   using PerDrip = std::array<float, maxDrips + 1>;  // indexed 1..dripCount
@@ -31,16 +30,23 @@ struct DripSchedule {
   float selected = 1;  // the boundary between drips selected and selected + 1
 };
 
+// What one key did to the schedule. The schedule makes no sound: refusing a key it does not
+// know is the screen's.
+enum class ScheduleChange {
+  none,         // a selection key, or a move the one-minute floor refused
+  minuteMoved,  // a minute crossed the selected boundary
+  unknownKey,   // not a cursor key: nothing changed
+};
+
 void splitEvenly(const InfusionPlan& plan, DripSchedule& schedule);
 void layoutBars(DripSchedule& schedule, float dripCount);
-// One cursor key (code 0 and its scan code) applied to the selection or to the minutes; true when
-// a minute moved across the selected boundary.
-bool adjustSchedule(DripSchedule& schedule, float dripCount, std::string_view key);
+// One extended key, by its scan code, applied to the selection or to the minutes.
+ScheduleChange adjustSchedule(DripSchedule& schedule, float dripCount, std::uint8_t scanCode);
 void recomputeDrip(const InfusionPlan& plan, DripSchedule& schedule, int drip);
 void layoutPair(DripSchedule& schedule);
 // One cursor key as the result screen applies it: adjustSchedule, then the drips either side of
-// the boundary the key leaves selected recomputed and their bars laid out again. True when a
-// minute moved.
-bool applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule, std::string_view key);
+// the boundary the key leaves selected recomputed and their bars laid out again.
+ScheduleChange applyScheduleKey(const InfusionPlan& plan, DripSchedule& schedule,
+                                std::uint8_t scanCode);
 
 }  // namespace korvela

@@ -4,6 +4,7 @@
 
 #include "accessories/blanker.h"
 #include "accessories/calculator.h"
+#include "accessories/help.h"
 #include "console/console.h"
 
 namespace korvela {

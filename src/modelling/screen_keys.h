@@ -2,7 +2,7 @@
 // every screen opens alike.
 #pragma once
 
-#include "accessories/help.h"
+#include "accessories/help_topic.h"
 
 namespace korvela {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/character_key.h"
 #include "platform/cp866.h"
 #include "platform/key_sequences.h"
 #include "platform/keys.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr std::uint8_t esc = 0x1B;
 constexpr std::uint8_t bel = 0x07;
+
+bool isPrintable(std::uint8_t b) {
+  return b >= 0x20 && b < 0x7F;
+}
 
 std::size_t utf8Continuations(std::uint8_t lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 1;
@@ -203,143 +208,32 @@ bool KeyDecoder::step(std::uint8_t b) {
     }
     held_.push_back(static_cast<char>(b));
   }
-  const bool printable = b >= 0x20 && b < 0x7F;
   switch (state_) {
     case State::ground:
-      ground(b);
-      return true;
-
+      return onGround(b);
     case State::esc:
-      state_ = State::ground;
-      if (b == esc) {
-        state_ = State::escEsc;
-      } else if (b == '[') {
-        startSequence(State::csi, false);
-      } else if (b == 'O') {
-        startSequence(State::ss3, false);
-      } else if (b == ']' || b == 'P') {
-        startString(b);  // OSC or DCS: a terminal's answer, never a key
-      } else if (printable) {
-        const auto s = altScanOfAscii(b);
-        emit(s ? TerminalKey::extended(*s) : TerminalKey::character(b));
-      } else if (b == 0x7F || b == 0x08) {
-        emit(TerminalKey::extended(14));  // Alt+Backspace
-      } else if (b == 0x0D) {
-        emit(TerminalKey::extended(28));  // Alt+Enter
-      } else if (b == 0x09) {
-        emit(TerminalKey::extended(165));  // Alt+Tab
-      } else if (b >= 0x80) {
-        startUtf8(b, true);
-      } else {
-        emit(TerminalKey::character(keyEsc));
-        return false;
-      }
-      return true;
-
+      return onEsc(b);
     case State::escEsc:
-      // ESC ESC [ ... is how some terminals send Alt with a cursor or function key.
-      if (b == '[' || b == 'O') {
-        startSequence(b == '[' ? State::csi : State::ss3, true);
-        return true;
-      }
-      emit(TerminalKey::character(keyEsc));
-      state_ = State::esc;
-      return false;
-
+      return onEscEsc(b);
     case State::csi:
-      if (b == '[' && paramLength_ == 0 && !unknown_) {
-        state_ = State::csiBracket;  // the Linux console's F1-F5
-      } else if (b == 'M' && paramLength_ == 0 && !unknown_) {
-        state_ = State::mouse;  // X10 mouse report: button, column, row
-        mouseBytes_ = 3;
-      } else if (b >= 0x30 && b <= 0x3F) {
-        if (paramLength_ < params_.size())
-          params_[paramLength_++] = static_cast<char>(b);
-        else
-          unknown_ = true;
-      } else if (b == '$' || (b >= 0x40 && b <= 0x7E)) {
-        // rxvt ends Shift forms with '$'
-        complete(unknown_
-                     ? std::nullopt
-                     : csiSequenceKey(std::string_view(params_.data(), paramLength_), b, alt_));
-      } else if (b >= 0x20 && b <= 0x2F) {
-        unknown_ = true;  // intermediate bytes: no key uses them
-      } else {
-        if (late_) return breakOff();
-        abandonSequence();
-        return false;
-      }
-      return true;
-
+      return onCsi(b);
     case State::csiBracket:
-      if (!printable) return breakOff();
-      complete(linuxFunctionKey(b, alt_));
-      return true;
-
+      return onCsiBracket(b);
     case State::ss3:
-      if (b >= 0x30 && b <= 0x3F) {
-        if (paramLength_ < params_.size())
-          params_[paramLength_++] = static_cast<char>(b);
-        else
-          unknown_ = true;
-      } else if (b >= 0x40 && b <= 0x7E) {
-        complete(unknown_
-                     ? std::nullopt
-                     : ss3SequenceKey(std::string_view(params_.data(), paramLength_), b, alt_));
-      } else {
-        if (late_) return breakOff();
-        abandonSequence();
-        return false;
-      }
-      return true;
-
+      return onSs3(b);
     case State::mouse:
-      // Each byte is a value plus 32, and may be any byte at all.
-      if (--mouseBytes_ == 0) complete(std::nullopt);
-      return true;
-
+      return onMouse(b);
     case State::string:
-      if (b == bel) {
-        complete(std::nullopt);
-      } else if (b == esc) {
-        state_ = State::stringEsc;
-        if (late_) held_.pop_back();  // an Esc that ends nothing is read again, not held
-      } else if (b < 0x20) {
-        return breakOffString();
-      } else {
-        stringEmpty_ = false;
-        // Held in case it breaks off as typing; a string too long for that is a terminal's.
-        if (!late_ && held_.size() < maxHeld)
-          held_.push_back(static_cast<char>(b));
-        else if (!late_)
-          stringLong_ = true;
-      }
-      return true;
-
+      return onString(b);
     case State::stringEsc:
-      if (b == '\\') {
-        complete(std::nullopt);  // ST
-        return true;
-      }
-      // The string is cut off by a key: its Esc is read again with this byte.
-      state_ = State::string;
-      breakOffString();
-      state_ = State::esc;
-      return false;
-
+      return onStringEsc(b);
     case State::utf8:
-      if ((b & 0xC0) != 0x80) {
-        state_ = State::ground;  // the unfinished character is dropped
-        return false;
-      }
-      utf8_[utf8Length_++] = static_cast<char>(b);
-      if (utf8Length_ == utf8Needed_ + 1) finishUtf8();
-      return true;
+      return onUtf8(b);
   }
   return true;
 }
 
-void KeyDecoder::ground(std::uint8_t b) {
+bool KeyDecoder::onGround(std::uint8_t b) {
   if (b == esc) {
     state_ = State::esc;
   } else if (b >= 0x80) {
@@ -351,6 +245,141 @@ void KeyDecoder::ground(std::uint8_t b) {
   } else {
     emit(TerminalKey::character(b));  // Enter 13, Tab 9, Ctrl+letters and the printable
   }
+  return true;
+}
+
+bool KeyDecoder::onEsc(std::uint8_t b) {
+  state_ = State::ground;
+  if (b == esc) {
+    state_ = State::escEsc;
+  } else if (b == '[') {
+    startSequence(State::csi, false);
+  } else if (b == 'O') {
+    startSequence(State::ss3, false);
+  } else if (b == ']' || b == 'P') {
+    startString(b);  // OSC or DCS: a terminal's answer, never a key
+  } else if (isPrintable(b)) {
+    const auto s = altScanOfAscii(b);
+    emit(s ? TerminalKey::extended(*s) : TerminalKey::character(b));
+  } else if (b == 0x7F || b == 0x08) {
+    emit(TerminalKey::extended(scan::altBackspace));
+  } else if (b == 0x0D) {
+    emit(TerminalKey::extended(scan::altEnter));
+  } else if (b == 0x09) {
+    emit(TerminalKey::extended(scan::altTab));
+  } else if (b >= 0x80) {
+    startUtf8(b, true);
+  } else {
+    emit(TerminalKey::character(keyEsc));
+    return false;
+  }
+  return true;
+}
+
+bool KeyDecoder::onEscEsc(std::uint8_t b) {
+  // ESC ESC [ ... is how some terminals send Alt with a cursor or function key.
+  if (b == '[' || b == 'O') {
+    startSequence(b == '[' ? State::csi : State::ss3, true);
+    return true;
+  }
+  emit(TerminalKey::character(keyEsc));
+  state_ = State::esc;
+  return false;
+}
+
+bool KeyDecoder::onCsi(std::uint8_t b) {
+  if (b == '[' && paramLength_ == 0 && !unknown_) {
+    state_ = State::csiBracket;  // the Linux console's F1-F5
+  } else if (b == 'M' && paramLength_ == 0 && !unknown_) {
+    state_ = State::mouse;  // X10 mouse report: button, column, row
+    mouseBytes_ = 3;
+  } else if (b >= 0x30 && b <= 0x3F) {
+    if (paramLength_ < params_.size())
+      params_[paramLength_++] = static_cast<char>(b);
+    else
+      unknown_ = true;
+  } else if (b == '$' || (b >= 0x40 && b <= 0x7E)) {
+    // rxvt ends Shift forms with '$'
+    complete(unknown_ ? std::nullopt
+                      : csiSequenceKey(std::string_view(params_.data(), paramLength_), b, alt_));
+  } else if (b >= 0x20 && b <= 0x2F) {
+    unknown_ = true;  // intermediate bytes: no key uses them
+  } else {
+    if (late_) return breakOff();
+    abandonSequence();
+    return false;
+  }
+  return true;
+}
+
+bool KeyDecoder::onCsiBracket(std::uint8_t b) {
+  if (!isPrintable(b)) return breakOff();
+  complete(linuxFunctionKey(b, alt_));
+  return true;
+}
+
+bool KeyDecoder::onSs3(std::uint8_t b) {
+  if (b >= 0x30 && b <= 0x3F) {
+    if (paramLength_ < params_.size())
+      params_[paramLength_++] = static_cast<char>(b);
+    else
+      unknown_ = true;
+  } else if (b >= 0x40 && b <= 0x7E) {
+    complete(unknown_ ? std::nullopt
+                      : ss3SequenceKey(std::string_view(params_.data(), paramLength_), b, alt_));
+  } else {
+    if (late_) return breakOff();
+    abandonSequence();
+    return false;
+  }
+  return true;
+}
+
+bool KeyDecoder::onMouse(std::uint8_t) {
+  // Each byte is a value plus 32, and may be any byte at all.
+  if (--mouseBytes_ == 0) complete(std::nullopt);
+  return true;
+}
+
+bool KeyDecoder::onString(std::uint8_t b) {
+  if (b == bel) {
+    complete(std::nullopt);
+  } else if (b == esc) {
+    state_ = State::stringEsc;
+    if (late_) held_.pop_back();  // an Esc that ends nothing is read again, not held
+  } else if (b < 0x20) {
+    return breakOffString();
+  } else {
+    stringEmpty_ = false;
+    // Held in case it breaks off as typing; a string too long for that is a terminal's.
+    if (!late_ && held_.size() < maxHeld)
+      held_.push_back(static_cast<char>(b));
+    else if (!late_)
+      stringLong_ = true;
+  }
+  return true;
+}
+
+bool KeyDecoder::onStringEsc(std::uint8_t b) {
+  if (b == '\\') {
+    complete(std::nullopt);  // ST
+    return true;
+  }
+  // The string is cut off by a key: its Esc is read again with this byte.
+  state_ = State::string;
+  breakOffString();
+  state_ = State::esc;
+  return false;
+}
+
+bool KeyDecoder::onUtf8(std::uint8_t b) {
+  if ((b & 0xC0) != 0x80) {
+    state_ = State::ground;  // the unfinished character is dropped
+    return false;
+  }
+  utf8_[utf8Length_++] = static_cast<char>(b);
+  if (utf8Length_ == utf8Needed_ + 1) finishUtf8();
+  return true;
 }
 
 void KeyDecoder::finishUtf8() {

@@ -67,15 +67,23 @@ class KeyDecoder {
 
   // Handles one byte; false when the byte ended the current sequence and must be read again.
   bool step(std::uint8_t b);
-  void ground(std::uint8_t b);
+  // The byte in each state, as step answers.
+  bool onGround(std::uint8_t b);
+  bool onEsc(std::uint8_t b);
+  bool onEscEsc(std::uint8_t b);
+  bool onCsi(std::uint8_t b);
+  bool onCsiBracket(std::uint8_t b);
+  bool onSs3(std::uint8_t b);
+  bool onMouse(std::uint8_t b);
+  bool onString(std::uint8_t b);
+  bool onStringEsc(std::uint8_t b);
+  bool onUtf8(std::uint8_t b);
   bool startUtf8(std::uint8_t lead, bool alt);
   void startSequence(State s, bool alt);
   void startString(std::uint8_t introducer);
   TerminalKey stringAltKey() const;
   // A string broken off by a key: Alt with its introducer, and what it held counts as typed.
   bool breakOffString();
-  std::optional<TerminalKey> csiKey(std::uint8_t final) const;
-  std::optional<TerminalKey> ss3Key(std::uint8_t final) const;
   void finishUtf8();
   // A whole sequence has arrived: its key, unless it is the late rest of a decided one.
   void complete(std::optional<TerminalKey> key);

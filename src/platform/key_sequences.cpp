@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 
@@ -138,12 +137,6 @@ std::optional<std::uint8_t> altScanOfCyrillic(char32_t c) {
     if (at != std::u32string_view::npos) return static_cast<std::uint8_t>(rowStart[r] + at);
   }
   return std::nullopt;
-}
-
-std::optional<TerminalKey> characterKey(char32_t c) {
-  const auto b = cp866Byte(c);
-  if (!b || *b < 0x20 || *b == 0x7F) return std::nullopt;
-  return TerminalKey::character(*b);
 }
 
 std::optional<TerminalKey> csiSequenceKey(std::string_view parameters, std::uint8_t final,

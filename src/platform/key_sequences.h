@@ -1,5 +1,5 @@
 // Which PC key a terminal key sequence stands for: the CSI and SS3 forms of xterm, tmux,
-// screen, rxvt and the Linux console, Alt with a character, and the characters themselves.
+// screen, rxvt and the Linux console, and Alt with a character.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,5 @@ std::optional<TerminalKey> linuxFunctionKey(std::uint8_t final, bool alt);
 std::optional<std::uint8_t> altScanOfAscii(std::uint8_t c);
 // A Cyrillic letter by the key it lies on in the ЙЦУКЕН layout.
 std::optional<std::uint8_t> altScanOfCyrillic(char32_t c);
-// A character the terminal sent as itself; the CP866 byte when it is one the keyboard delivers.
-std::optional<TerminalKey> characterKey(char32_t c);
 
 }  // namespace korvela

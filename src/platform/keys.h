@@ -13,6 +13,10 @@ inline constexpr char keyTab = 9;
 
 // Scan codes: the second character of an extended key (code 0, then the scan code).
 namespace scan {
+inline constexpr std::uint8_t altEsc = 1;
+inline constexpr std::uint8_t altBackspace = 14;
+inline constexpr std::uint8_t shiftTab = 15;
+inline constexpr std::uint8_t altEnter = 28;
 inline constexpr std::uint8_t f1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t f2 = 60;
 inline constexpr std::uint8_t f3 = 61;
@@ -65,15 +69,15 @@ inline constexpr std::uint8_t altDown = 160;
 inline constexpr std::uint8_t altPgDn = 161;
 inline constexpr std::uint8_t altIns = 162;
 inline constexpr std::uint8_t altDel = 163;
-inline constexpr std::uint8_t shiftTab = 15;
+inline constexpr std::uint8_t altTab = 165;
 }  // namespace scan
 
 // True for the scan codes only an Alt combination produces.
 constexpr bool isAltScanCode(std::uint8_t s) {
-  return s == 1 || s == 14 || (s >= 16 && s <= 28) || (s >= 30 && s <= 41) ||
-         (s >= 43 && s <= 53) || (s >= scan::altF1 && s <= scan::altF1 + 9) ||
-         (s >= scan::alt1 && s <= 131) || s == scan::altF11 || s == scan::altF12 ||
-         (s >= scan::altHome && s <= scan::altDel) || s == 165 || s == 166;
+  return s == scan::altEsc || s == scan::altBackspace || s == scan::altEnter || s == scan::altTab ||
+         s == 166 || (s >= 16 && s <= 27) || (s >= 30 && s <= 41) || (s >= 43 && s <= 53) ||
+         (s >= scan::altF1 && s <= scan::altF1 + 9) || (s >= scan::alt1 && s <= 131) ||
+         s == scan::altF11 || s == scan::altF12 || (s >= scan::altHome && s <= scan::altDel);
 }
 
 }  // namespace korvela

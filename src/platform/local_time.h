@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/terminal.h"
+#include "platform/calendar_date.h"
 
 namespace korvela {
 

@@ -65,13 +65,14 @@ constexpr TerminalKey editingKey(EditingKey k, KeyModifiers m) {
     case EditingKey::enter:
       return TerminalKey::character(keyEnter);
     case EditingKey::esc:
-      return m.alt ? TerminalKey::extended(1) : TerminalKey::character(keyEsc);
+      return m.alt ? TerminalKey::extended(scan::altEsc) : TerminalKey::character(keyEsc);
     case EditingKey::backspace:
-      return m.alt ? TerminalKey::extended(14) : TerminalKey::character(keyBackspace);
+      return m.alt ? TerminalKey::extended(scan::altBackspace)
+                   : TerminalKey::character(keyBackspace);
     case EditingKey::tab:
       break;
   }
-  if (m.alt) return TerminalKey::extended(165);
+  if (m.alt) return TerminalKey::extended(scan::altTab);
   return m.shift && !m.ctrl ? TerminalKey::extended(scan::shiftTab)
                             : TerminalKey::character(keyTab);
 }

@@ -18,7 +18,6 @@ ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
 }
 
 void ScriptedTerminal::present(const Frame& frame) {
-  ++presents_;
   if (frame.graphics) {
     if (!lastGraphics_ || *lastGraphics_ != *frame.graphics) {
       lastGraphics_ = *frame.graphics;

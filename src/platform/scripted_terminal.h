@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/calendar_date.h"
 #include "platform/terminal.h"
 
 namespace korvela {
@@ -63,7 +64,6 @@ class ScriptedTerminal : public Terminal {
   const Shown& shownAtKey(std::size_t i) const { return shownAtKey_.at(i); }
   const std::optional<Shown>& lastShown() const { return last_; }
   const std::vector<Shown>& everyFrame() const { return frames_; }
-  std::size_t presentCount() const { return presents_; }
   // The graphics surface last shown, and how many changed graphics frames were shown.
   const std::optional<GraphicsPixels>& lastGraphics() const { return lastGraphics_; }
   std::size_t graphicsFrames() const { return graphicsFrames_; }
@@ -118,7 +118,6 @@ class ScriptedTerminal : public Terminal {
   CalendarDate today_{2026, 12, 23};
   std::vector<Shown> shownAtKey_;
   std::vector<Shown> frames_;
-  std::size_t presents_ = 0;
   int bells_ = 0;
   bool colours_ = true;
   std::vector<Tone> tones_;

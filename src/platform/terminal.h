@@ -56,14 +56,6 @@ using Nanoseconds = std::chrono::nanoseconds;
 // moment and spins on the remainder; none below 0, none above a day.
 int waitMilliseconds(Nanoseconds d);
 
-// A day of the local calendar.
-struct CalendarDate {
-  int year = 2000;
-  int month = 1;  // 1..12
-  int day = 1;    // 1..31
-  friend constexpr bool operator==(CalendarDate, CalendarDate) = default;
-};
-
 class Terminal {
  public:
   virtual ~Terminal() = default;

@@ -40,6 +40,7 @@ constexpr std::string_view helpAfterFiles =
     "               F5 — панель у постели\n"
     "  у постели    часы, мл/ч и целые капли; F4 — время начала, F6 — капель в мл,\n"
     "               F7 — замер, F8 — способ А/Б, F9 — печать листа у постели;\n"
+    "               PgUp/PgDn, Up/Down — листать строки под капельницами;\n"
     "               F10, Esc — назад\n"
     "  везде        F1 — помощь, F2 — заставка, F3 — калькулятор\n"
     "  помощь       Up/Down, PgUp/PgDn, Home/End — по тексту; Esc, F10 — закрыть\n"
@@ -62,7 +63,7 @@ constexpr std::string_view helpEnd =
     "Код завершения:\n"
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или потерянный терминал\n"
-    "  2  неизвестный параметр или непригодный терминал\n";
+    "  2  неизвестный параметр, непригодный терминал или нет папки для --documents\n";
 #else
 // The same for korvela.exe on the Windows console, which reads no environment variable.
 constexpr std::string_view installedCopy = "копия рядом с korvela.exe";
@@ -104,7 +105,7 @@ constexpr std::string_view windowHelpEnd =
     "Код завершения:\n"
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
-    "  2  неизвестный параметр или нет дисплея для окна\n";
+    "  2  неизвестный параметр, нет дисплея для окна или папки для --documents\n";
 #else
 // korvela-window.exe: Windows' own display and default printer.
 constexpr std::string_view windowHelpEnd =
@@ -128,7 +129,8 @@ constexpr std::string_view options =
 #else
     "  --documents  работать в своей папке KORVELA среди документов (их папка\n"
     "               по xdg-user-dirs, иначе ~/Documents), создав ее, если ее нет:\n"
-    "               там пишутся отчет, лист у постели и журнал сбоев\n";
+    "               там пишутся отчет, лист у постели и журнал сбоев; чужая папка\n"
+    "               или ссылка не годится, а открытая другим закрывается для них\n";
 #endif
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "bedside/installation.h"
 #include "console/console.h"
 #include "console/strings.h"
 #include "modelling/dialogue.h"
@@ -63,8 +64,12 @@ void restartPoint() {
 }
 
 void startUp() {
-  // The trap is armed before anything else: every failure from here on reaches it, and a handled
-  // one starts over at the restart point. The built-in data and key strings are constants.
+  // F5 on the result screen, and the reading its changes drop, are the bedside panel's: a floor
+  // above the result screen's, so they are set from here.
+  installBedsidePanel();
+  // The trap is armed before anything of the program runs: every failure from here on reaches it,
+  // and a handled one starts over at the restart point. The built-in data and key strings are
+  // constants.
   for (;;) {
     try {
       restartPoint();

@@ -3,7 +3,8 @@
 
 namespace korvela {
 
-// The program's entry: arms the error trap and enters restartPoint; ends only by ProgramEnd.
+// The program's entry: puts the bedside panel on the result screen, arms the error trap and
+// enters restartPoint; ends only by ProgramEnd.
 void startUp();
 // Sets the colour scheme, prepares the text screen, shows the title and hands over to planning.
 void restartPoint();

@@ -1,8 +1,8 @@
 # Fails when a file of the source tree includes one of a floor above its own. The floors, bottom
 # first: the platform; its backends (each folder under platform/); the console; the accessories;
-# the modelling; the shell; the two mains at the top. A backend sees only the platform and
-# itself (the window and the page also the raster they draw with), and nothing but the mains sees
-# a backend.
+# the modelling; the bedside panel; the shell; the mains at the top. A backend sees only the
+# platform and itself (the window and the page also the raster they draw with), and nothing but
+# the mains sees a backend.
 #   cmake -DSOURCE_DIR=<the src folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,8 +11,9 @@ set(may_include_backend platform backend)
 set(may_include_console platform console)
 set(may_include_accessories platform console accessories)
 set(may_include_modelling platform console accessories modelling)
-set(may_include_shell platform console accessories modelling shell)
-set(may_include_main platform backend console accessories modelling shell main)
+set(may_include_bedside platform console accessories modelling bedside)
+set(may_include_shell platform console accessories modelling bedside shell)
+set(may_include_main platform backend console accessories modelling bedside shell main)
 # The backends one backend may include besides its own.
 set(backend_window_may_include raster)
 set(backend_web_may_include raster)
@@ -29,7 +30,7 @@ function(floor_of path out)
     set(floor platform)
   elseif(folder MATCHES "^platform/[^/]+$")
     set(floor backend)
-  elseif(folder MATCHES "^(console|accessories|modelling|shell)$")
+  elseif(folder MATCHES "^(console|accessories|modelling|bedside|shell)$")
     set(floor ${folder})
   else()
     set(floor "")

@@ -1,4 +1,4 @@
-#include "modelling/bedside_panel.h"
+#include "bedside/state.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bedside/sheet.h"
 #include "console/strings.h"
-#include "modelling/bedside_sheet.h"
 #include "modelling/dialogue.h"
 #include "modelling/resultscreen.h"
 #include "shell/startup.h"
@@ -447,13 +447,13 @@ TEST_F(BedsidePanel, UnderAReadingOnAFullPanelTheWarningsStay) {
   reading(term, "09:00", "1", "9");
   run();
   const auto& p = screenPage(0);
-  EXPECT_EQ(text(p, 17, 3, 7), "Замер") << screenText(p);
-  EXPECT_EQ(text(p, 21, 3, 70),
-            "А: изменение скорости больше 25 % - согласуйте с врачом             ");
-  // The durations give way so that the plan's own warning is still seen.
-  EXPECT_EQ(text(p, 22, 3, 14), "При целых ка");
-  EXPECT_EQ(text(p, 23, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы")
-      << screenText(p);
+  // Every warning first, the reading's and the plan's, then the reading; the durations a page
+  // down.
+  EXPECT_EQ(text(p, 17, 3, 42), "А: Меньше 3 кап/мин: лучше насос-дозатор") << screenText(p);
+  EXPECT_EQ(text(p, 18, 3, 57), "А: изменение скорости больше 25 % - согласуйте с врачом");
+  EXPECT_EQ(text(p, 19, 3, 55), "Меньше 3 кап/мин: лучше насос-дозатор: все капельницы");
+  EXPECT_EQ(text(p, 20, 3, 7), "Замер");
+  EXPECT_EQ(text(p, 23, 3, 14), "При целых ка");
 }
 
 TEST_F(BedsidePanel, WithoutWayATheRowsShowWayBAndF8SaysThereIsNoOther) {

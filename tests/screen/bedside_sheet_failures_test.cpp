@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "bedside/sheet.h"
+#include "bedside/start.h"
+#include "bedside/state.h"
+#include "console/failure.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_sheet.h"
 #include "platform/keys.h"
 #include "shell/startup.h"
 #include "support/bedside_console.h"
 #include "support/fake_spooler.h"
+#include "support/plans.h"
 
 namespace korvela {
 namespace {
@@ -69,6 +72,22 @@ TEST_F(BedsideSheetFailures, TheMessageThenThePanelWithThePlan) {
     EXPECT_EQ(lp.runs(), 0) << c.what;
     EXPECT_EQ(term.bells(), 1) << c.what;
   }
+}
+
+// The sheet gives its failure back and tells nothing itself: no message, no beep, no key waited
+// for (the script holds none). The panel tells it, as above.
+TEST_F(BedsideSheetFailures, ThePrintGivesItsFailureBackAndTellsNothing) {
+  testing::FakeSpooler lp{dir.path()};
+  std::filesystem::create_directory(bedsideSheetName);
+  const auto plan = testing::planOf(24, {500, 500, 500, 500});
+  bedsideSettings.start = startAt(0);
+  const auto failure = printBedsideSheet(plan, testing::evenSchedule(plan));
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_FALSE(failure->onDisk);
+  EXPECT_EQ(failure->number, error::pathFileAccessError);
+  EXPECT_EQ(term.bells(), 0);
+  EXPECT_EQ(screenText(screenPage(0)).find("ЛИСТ НЕ НАПЕЧАТАН"), std::string::npos);
+  EXPECT_EQ(lp.runs(), 0);
 }
 
 }  // namespace

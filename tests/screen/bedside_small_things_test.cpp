@@ -7,7 +7,6 @@
 
 #include "accessories/help_source.h"
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
 #include "platform/keys.h"
 #include "platform/ncurses/colours.h"
 #include "shell/startup.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "console/strings.h"
-#include "modelling/bedside_panel.h"
 #include "platform/keys.h"
 #include "shell/startup.h"
 #include "support/bedside_console.h"

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "accessories/help.h"
 #include "accessories/help_topics.h"
 #include "console/strings.h"
 #include "shell/startup.h"

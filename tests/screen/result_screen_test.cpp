@@ -228,6 +228,24 @@ TEST_F(ResultScreen, OtherSingleKeysBeep) {
   EXPECT_EQ(term.bells(), 3);
 }
 
+TEST_F(ResultScreen, UnknownExtendedKeysBeepAndARefusedMoveDoesNot) {
+  // One hour in two drips: 29 moves leave drip 1 at its last minute, three more are refused.
+  answerThePlan({"1", "2", "100", "200"});
+  keys({scan::left}, 29 + 3);
+  run();
+  EXPECT_EQ(dripSchedule.minutes[1], 1);
+  EXPECT_EQ(term.bells(), 0);
+  const ScreenPage before = screenPage(0);
+  resetConsole();
+  term = ScriptedTerminal{};
+  answerThePlan({"1", "2", "100", "200"});
+  keys({scan::left}, 29 + 3);
+  keys({scan::f4, scan::ins, scan::del});
+  run();
+  EXPECT_EQ(term.bells(), 3);
+  EXPECT_EQ(screenPage(0), before);
+}
+
 TEST_F(ResultScreen, MarkersTypedOnTheKeyboardAreNoCommands) {
   // Ў ў █ ▄ ▌, as a Belarusian layout types ў or a paste brings them: no F9, F10, F1, F2, F3.
   testing::FakeSpooler lp{dir.path()};

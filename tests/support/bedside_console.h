@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "modelling/bedside_panel.h"
+#include "bedside/state.h"
 #include "platform/cp866.h"
 #include "support/scripted_console.h"
 

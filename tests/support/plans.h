@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "modelling/bedside.h"
-#include "modelling/bedside_text.h"
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
 #include "modelling/plan.h"
 #include "modelling/schedule.h"
 #include "platform/keys.h"
@@ -41,7 +41,7 @@ inline std::vector<std::string> spans(const BedsideFigures& f) {
 
 // Left on the result screen: a minute of the drip before the selected boundary to the one after.
 inline void pressLeft(const InfusionPlan& plan, DripSchedule& schedule) {
-  adjustSchedule(schedule, plan.dripCount, std::string{'\0', static_cast<char>(scan::left)});
+  adjustSchedule(schedule, plan.dripCount, scan::left);
 }
 
 // The lines of a document, each ended by CR LF; a last line without its end is a fault.

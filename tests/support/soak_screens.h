@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bedside/panel_view.h"
+#include "bedside/start.h"
+#include "bedside/state.h"
 #include "console/console.h"
 #include "console/graphics.h"
 #include "console/widgets.h"
-#include "modelling/bedside_panel.h"
-#include "modelling/bedside_panel_view.h"
-#include "modelling/bedside_start.h"
 #include "modelling/dialogue.h"
 #include "support/scripted_console.h"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "modelling/bedside_start.h"
+#include "bedside/start.h"
 #include "support/time_zone.h"
 
 namespace korvela::testing {

@@ -1,6 +1,6 @@
 // A bedside reading and its two ways, as tables: the worked figures, the answers to the three
 // questions, the 25 % limit, every factor, exact fractions of a minute.
-#include "modelling/bedside_reading.h"
+#include "bedside/reading.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "bedside/figures_text.h"
+#include "bedside/reading_text.h"
 #include "console/strings.h"
-#include "modelling/bedside_reading_text.h"
-#include "modelling/bedside_text.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "support/plans.h"

@@ -1,6 +1,6 @@
 // The bedside sheet's bytes: the worked plan against its fixture, and every line within a page
 // of 80 columns whatever the plan.
-#include "modelling/bedside_sheet.h"
+#include "bedside/sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "bedside/state.h"
 #include "platform/cp866.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"

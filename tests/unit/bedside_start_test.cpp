@@ -1,14 +1,14 @@
 // The start's real date: the moment nearest to now that shows the typed time, and clock times in
 // the local zone across a change of summer time (Europe/Berlin around 28.03.2027 and 31.10.2027).
-#include "modelling/bedside_start.h"
+#include "bedside/start.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "modelling/bedside.h"
-#include "modelling/bedside_text.h"
+#include "bedside/figures.h"
+#include "bedside/figures_text.h"
 #include "support/plans.h"
 #include "support/time_zone.h"
 #include "support/utc_start.h"

@@ -1,12 +1,12 @@
 // The bedside figures as tables: the worked plans, clock roll-over, halves, factors, warnings.
-#include "modelling/bedside.h"
+#include "bedside/figures.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "bedside/figures_text.h"
 #include "console/numbers.h"
-#include "modelling/bedside_text.h"
 #include "platform/cp866.h"
 #include "support/plans.h"
 #include "support/utc_start.h"

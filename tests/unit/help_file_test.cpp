@@ -88,7 +88,7 @@ TEST(HelpFile, TopicsStateTheirBoundsAndTheReminder) {
       {resultHelp, {"F9"_cp, "F5"_cp, "Влево"_cp, "Вправо"_cp, "PgUp"_cp, "Esc, F10"_cp}},
       {bedsideHelp,
        {"F4"_cp, "F6"_cp, "F9"_cp, "kor_bed_.tmp"_cp, "8:05"_cp, "24 часов"_cp, "F7"_cp, "F8"_cp,
-        "25 %"_cp, "+1, +2 или +3"_cp}},
+        "25 %"_cp, "+1, +2 или +3"_cp, "PgDn, PgUp"_cp}},
   };
   for (const auto& t : topics) {
     std::string text;

@@ -237,6 +237,38 @@ TEST_F(LineEditor, WhereTheRulesSaySoEscLeavesAndKeepsTheLineThatWasGiven) {
   EXPECT_EQ(term.keysLeft(), 0u);
 }
 
+TEST_F(LineEditor, WhereTheRulesSaySoTheLineGoesOnAndTheFunctionKeysKeepIt) {
+  bindFunctionKey(1, std::string{markerF1, keyEnter});
+  bindFunctionKey(10, std::string{markerF10, keyEnter});
+  const LineRules rules{.longest = 5, .goesOn = true, .keysKeepLine = true};
+  const struct {
+    const char* given;
+    Script keys;
+    const char* line;
+  } cases[] = {
+      {"11:0", text("0") + enter, "11:00"},
+      // In overwrite mode at the start, and in a full line: the marker changes nothing typed.
+      {"11:00", key(scan::home) + key(scan::f1), "11:00\xdb"},
+      {"11:00", key(f10), "11:00\xf7"},
+      {"", key(scan::f1), "\xdb"},
+  };
+  int row = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    moveCursor(row, 1);
+    for (auto k : c.keys)
+      term.press(k);
+    std::string line = c.given;
+    EXPECT_TRUE(readLine(line, rules));
+    EXPECT_EQ(line, c.line);
+    const std::string shown = c.line[0] == markerF1 ? "" : "11:00";
+    EXPECT_EQ(rowText(row, 1, 6), shown + blanks(6 - shown.size())) << "no marker echoed";
+    EXPECT_EQ(term.keysLeft(), 0u);
+    row += 2;
+  }
+  EXPECT_EQ(term.bells(), 0);
+}
+
 TEST_F(LineEditor, DeletingRedrawsTheRestAndBlanksTheVacatedCells) {
   std::string line;
   moveCursor(2, 1);

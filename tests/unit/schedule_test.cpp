@@ -28,15 +28,13 @@ DripSchedule scheduleOf(const InfusionPlan& plan) {
   return s;
 }
 
-std::string key(std::uint8_t scanCode) {
-  return std::string{'\0', static_cast<char>(scanCode)};
-}
-
 class Schedule : public testing::ScriptedConsole {
  protected:
   // True when a minute moved.
   bool press(const InfusionPlan& plan, DripSchedule& s, std::uint8_t scanCode) {
-    return applyScheduleKey(plan, s, key(scanCode));
+    const auto change = applyScheduleKey(plan, s, scanCode);
+    EXPECT_NE(change, ScheduleChange::unknownKey) << int{scanCode};
+    return change == ScheduleChange::minuteMoved;
   }
 };
 
@@ -143,23 +141,22 @@ TEST_F(Schedule, SelectionKeysWrapAroundTheBoundaries) {
     const auto plan = planOf(24, c.drips);
     auto s = scheduleOf(plan);
     s.selected = c.from;
-    EXPECT_FALSE(adjustSchedule(s, plan.dripCount, key(c.key)));
+    EXPECT_EQ(adjustSchedule(s, plan.dripCount, c.key), ScheduleChange::none);
     EXPECT_EQ(s.selected, c.to) << c.drips << " drips, from " << c.from << " key " << int{c.key};
   }
   EXPECT_EQ(term.bells(), 0);
 }
 
-TEST_F(Schedule, UnknownExtendedKeysBeepOnceAndChangeNothing) {
+TEST_F(Schedule, UnknownExtendedKeysAreToldAndChangeNothing) {
   const auto plan = planOf(24, 4);
-  for (auto scanCode : {scan::f1 + 3, int{scan::ins}, int{scan::del}, int{scan::ctrlLeft}}) {
+  for (auto scanCode : {scan::f4, scan::ins, scan::del, scan::ctrlLeft}) {
     auto s = scheduleOf(plan);
     const auto before = s.minutes;
-    const int bells = term.bells();
-    EXPECT_FALSE(adjustSchedule(s, plan.dripCount, key(static_cast<std::uint8_t>(scanCode))));
-    EXPECT_EQ(term.bells(), bells + 1) << scanCode;
+    EXPECT_EQ(applyScheduleKey(plan, s, scanCode), ScheduleChange::unknownKey) << int{scanCode};
     EXPECT_EQ(s.minutes, before);
     EXPECT_EQ(s.selected, 1);
   }
+  EXPECT_EQ(term.bells(), 0) << "refusing the key is the screen's";
 }
 
 TEST_F(Schedule, APairGivesAShortDripOneCellWhereTheChartGivesNone) {

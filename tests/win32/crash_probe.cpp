@@ -1,7 +1,11 @@
 // A program that takes the console as korvela.exe does, draws, and then fails the way no test
 // of the program can make it fail: `fault` writes through a null pointer (an unhandled
-// exception), `throw` lets a C++ exception escape (std::terminate). The end-to-end test checks
-// that the console comes back either way.
+// exception), `throw` lets a C++ exception escape (std::terminate), `break` is sent Ctrl+Break
+// as Windows sends a console's events, on a thread of its own at kernel32's CtrlRoutine (a pane
+// cannot type the key, and Wine passes no other event between processes). The end-to-end tests
+// check that the console comes back each way.
+#include <windows.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -22,5 +26,12 @@ int main(int argc, char** argv) {
   console->present(Frame{page, CursorView{}});
   console->waitForKey();
   if (std::strcmp(argv[1], "fault") == 0) *static_cast<volatile int*>(nullptr) = 1;
+  if (std::strcmp(argv[1], "break") == 0) {
+    const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "CtrlRoutine")));
+    if (!routine) return 3;
+    CreateThread(nullptr, 0, routine, reinterpret_cast<void*>(CTRL_BREAK_EVENT), 0, nullptr);
+    Sleep(INFINITE);  // the handler ends the process
+  }
   throw std::runtime_error("escaped");
 }

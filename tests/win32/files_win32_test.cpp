@@ -11,6 +11,7 @@
 #include "console/files.h"
 #include "console/program_folder.h"
 #include "console/replace_file.h"
+#include "console/text_output.h"
 #include "support/failure_of.h"
 #include "support/temp_dir.h"
 
@@ -77,6 +78,37 @@ TEST(FilesOnWindows, ALinkWhereAFileBelongsIsRefusedNeverWrittenThrough) {
             error::pathFileAccessError);
   EXPECT_EQ(fileBytes("target.txt"), "kept");
   EXPECT_TRUE(fs::is_symlink("kor_prn_.tmp"));
+}
+
+// Appending and making the missing help file never open a name for writing (a link may not look
+// like one here): the log is written anew, what it had and the new lines, and renamed over the
+// name; the help file is made empty the same way. No private file stays.
+TEST(FilesOnWindows, AppendedAndMadeByARenameOverTheName) {
+  testing::TempDir dir;
+  put("kor-!!!!.err", "old\r\n");
+  openTextFile("kor-!!!!.err", 1, TextFileMode::append);
+  writeText("new", OutputTarget{1});
+  newLine(OutputTarget{1});
+  EXPECT_EQ(fileBytes("kor-!!!!.err"), "old\r\n");  // on disk at the close
+  closeFile(1);
+  EXPECT_EQ(fileBytes("kor-!!!!.err"), "old\r\nnew\r\n");
+  openTextFile("made.err", 1, TextFileMode::append);
+  writeText("x", OutputTarget{1});
+  closeAllFiles();
+  EXPECT_EQ(fileBytes("made.err"), "x");
+  openRecordFile("kor_help.dat", 2, 71);
+  EXPECT_EQ(readRecord(2, 1), std::string(71, '\0'));
+  closeFile(2);
+  EXPECT_EQ(fileBytes("kor_help.dat"), "");
+  EXPECT_EQ(entriesIn(dir.path()), 3);
+  fs::create_directory("folder.err");
+  EXPECT_EQ(failureOf([] { openTextFile("folder.err", 1, TextFileMode::append); }),
+            error::pathFileAccessError);
+  EXPECT_EQ(failureOf([] {
+              openTextFile("missing/x.err", 1, TextFileMode::append);
+              closeFile(1);
+            }),
+            error::pathNotFound);
 }
 
 TEST(FilesOnWindows, TheHelpFileBesideTheProgramIsOnlyRead) {

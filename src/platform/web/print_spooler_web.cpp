@@ -25,10 +25,6 @@ EM_JS(int, korvela_web_print, (const char* title, const char* text, const char* 
 
 }  // namespace
 
-std::chrono::milliseconds spoolerWait() {
-  return spoolerWaitLimit;  // no spooler runs: nothing is waited for
-}
-
 bool spoolDocument(std::string_view title, std::string_view document,
                    const std::function<void()>&) {
   const std::string name(title);

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/character_key.h"
 #include "platform/cp866.h"
-#include "platform/key_sequences.h"
 #include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/key_sequences.h"
+#include "platform/character_key.h"
 #include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 

@@ -11,12 +11,35 @@ SavedConsole saved;
 CRITICAL_SECTION drawing;
 volatile LONG givenBack = 1;  // nothing to give back until armed
 
-// What Windows ends a process with on Ctrl+C: the end the Linux program has on SIGINT.
+// What Windows ends an interrupted process with (Ctrl+Break): the end the Linux program has on
+// SIGINT.
 constexpr UINT interruptedStatus = 0xC000013A;
+
+// Ctrl+C as the key the console gives with its input unprocessed: pressed and let go.
+void typeControlC() {
+  INPUT_RECORD press[2]{};
+  for (int i = 0; i < 2; ++i) {
+    press[i].EventType = KEY_EVENT;
+    auto& key = press[i].Event.KeyEvent;
+    key.bKeyDown = i == 0 ? TRUE : FALSE;
+    key.wRepeatCount = 1;
+    key.wVirtualKeyCode = 'C';
+    key.wVirtualScanCode = 0x2E;
+    key.uChar.UnicodeChar = 0x03;
+    key.dwControlKeyState = LEFT_CTRL_PRESSED;
+  }
+  DWORD written = 0;
+  WriteConsoleInputW(saved.input, press, 2, &written);
+}
 
 BOOL WINAPI onControl(DWORD event) {
   switch (event) {
     case CTRL_C_EVENT:
+      // A key while the program has the console, as on Linux: the input mode makes it one, but a
+      // console that keeps its terminal's signal keys (Wine's) sends the event all the same.
+      if (InterlockedCompareExchange(&givenBack, 0, 0) != 0) return FALSE;
+      typeControlC();
+      return TRUE;
     case CTRL_BREAK_EVENT:
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:

@@ -1,6 +1,7 @@
 // Giving the console back on every way out that does not pass through main's end: Ctrl+Break
-// and closing the console window (as SIGINT and SIGHUP end the Linux program), an unhandled
-// exception, std::terminate.
+// and closing the console window (as SIGINT and SIGHUP end the Linux program), logoff and
+// shutdown, an unhandled exception, std::terminate. Ctrl+C is no way out while the program has
+// the console: its event is turned into the key.
 #pragma once
 
 #include <windows.h>

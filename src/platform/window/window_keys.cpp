@@ -1,7 +1,7 @@
 #include "platform/window/window_keys.h"
 
+#include "platform/character_key.h"
 #include "platform/cp866.h"
-#include "platform/key_sequences.h"
 #include "platform/keys.h"
 #include "platform/pc_key_forms.h"
 
@@ -13,57 +13,31 @@ KeyModifiers modifiersOf(Uint16 mod) {
   return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0};
 }
 
-// The cursor and editing keys, and the keypad's when NumLock is off.
+// The cursor and editing keys, each with the keypad key that stands for it when NumLock is off.
+struct NavigationScancodes {
+  SDL_Scancode key, keypad;
+  NamedKey named;
+};
+constexpr NavigationScancodes navigationScancodes[] = {
+    {SDL_SCANCODE_HOME, SDL_SCANCODE_KP_7, NamedKey::home},
+    {SDL_SCANCODE_UP, SDL_SCANCODE_KP_8, NamedKey::up},
+    {SDL_SCANCODE_PAGEUP, SDL_SCANCODE_KP_9, NamedKey::pgUp},
+    {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4, NamedKey::left},
+    {SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6, NamedKey::right},
+    {SDL_SCANCODE_END, SDL_SCANCODE_KP_1, NamedKey::end},
+    {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2, NamedKey::down},
+    {SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_KP_3, NamedKey::pgDn},
+    {SDL_SCANCODE_INSERT, SDL_SCANCODE_KP_0, NamedKey::ins},
+    {SDL_SCANCODE_DELETE, SDL_SCANCODE_KP_PERIOD, NamedKey::del},
+};
+
 std::optional<NamedKey> navigationKey(SDL_Scancode s, bool numLock) {
-  switch (s) {
-    case SDL_SCANCODE_HOME:
-      return NamedKey::home;
-    case SDL_SCANCODE_UP:
-      return NamedKey::up;
-    case SDL_SCANCODE_PAGEUP:
-      return NamedKey::pgUp;
-    case SDL_SCANCODE_LEFT:
-      return NamedKey::left;
-    case SDL_SCANCODE_RIGHT:
-      return NamedKey::right;
-    case SDL_SCANCODE_END:
-      return NamedKey::end;
-    case SDL_SCANCODE_DOWN:
-      return NamedKey::down;
-    case SDL_SCANCODE_PAGEDOWN:
-      return NamedKey::pgDn;
-    case SDL_SCANCODE_INSERT:
-      return NamedKey::ins;
-    case SDL_SCANCODE_DELETE:
-      return NamedKey::del;
-    default:
-      break;
+  for (const auto& k : navigationScancodes) {
+    if (s == k.key) return k.named;
+    // With NumLock the keypad types digits, through text events.
+    if (s == k.keypad && !numLock) return k.named;
   }
-  if (numLock) return std::nullopt;  // the keypad types digits, through text events
-  switch (s) {
-    case SDL_SCANCODE_KP_7:
-      return NamedKey::home;
-    case SDL_SCANCODE_KP_8:
-      return NamedKey::up;
-    case SDL_SCANCODE_KP_9:
-      return NamedKey::pgUp;
-    case SDL_SCANCODE_KP_4:
-      return NamedKey::left;
-    case SDL_SCANCODE_KP_6:
-      return NamedKey::right;
-    case SDL_SCANCODE_KP_1:
-      return NamedKey::end;
-    case SDL_SCANCODE_KP_2:
-      return NamedKey::down;
-    case SDL_SCANCODE_KP_3:
-      return NamedKey::pgDn;
-    case SDL_SCANCODE_KP_0:
-      return NamedKey::ins;
-    case SDL_SCANCODE_KP_PERIOD:
-      return NamedKey::del;
-    default:
-      return std::nullopt;
-  }
+  return std::nullopt;
 }
 
 std::optional<int> functionNumber(SDL_Scancode s) {

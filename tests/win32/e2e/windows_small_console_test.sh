@@ -10,6 +10,7 @@ screen | grep -qF "Когда прочтете" && fail "the screen shows behind
 keys x Enter F10
 sleep 0.5
 screen | grep -qF "Увеличьте окно" || fail "the notice went on a key"
-kill -INT "$(korvela_pid)"
-wait_for "AFTER-KORVELA status -1073741510"
+# Ended from outside, as Wine ends a process on SIGTERM (Ctrl+C from outside is a key now).
+kill -TERM "$(korvela_pid)"
+wait_for "AFTER-KORVELA status"
 echo ok

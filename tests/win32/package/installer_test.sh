@@ -3,8 +3,9 @@
 # silently, every file in place and the same as in the zip, the Start-menu entries starting the
 # programs with --documents, the entry in the installed programs; the installed korvela.exe run
 # from an empty folder reads the installed help file and makes nothing there, and with
-# --documents works in Documents\KORVELA; the silent uninstall leaves the prefix as it was but for
-# that folder of the user's. The programs of the zip run where it is unpacked.
+# --documents works in Documents\KORVELA; uninstalling while it runs fails and removes nothing;
+# the silent uninstall leaves the prefix as it was but for that folder of the user's. The
+# programs of the zip run where it is unpacked.
 #   installer_test.sh SETUP.exe ZIP FOLDER
 setup=$(realpath -m "${1:?usage: $0 SETUP.exe ZIP FOLDER}")
 zip=$(realpath -m "${2:?}")
@@ -79,6 +80,21 @@ press_until x "[exit 0]"
 [ -d "$HOME/Documents/KORVELA" ] || fail "no Documents\\KORVELA"
 [ -z "$(ls -A "$work/empty")" ] || fail "with --documents, made: $(ls -A "$work/empty")"
 echo "the user's own" >"$HOME/Documents/KORVELA/kor_prn_.tmp"
+
+# Uninstalling while the program runs from the folder: the uninstaller, run in place (_?=, as
+# the installer runs an old one) so that its status is its own, stops with status 2 and removes
+# nothing, its entry kept. A batch file passes _?= unquoted, as it must be.
+start 80 25 xterm-256color "cd $work/empty && wine \"\$KORVELA_INSTALLED\""
+wait_for "Когда прочтете, нажмите любую клавишу !" 30
+printf '"%s\\Uninstall.exe" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' \
+  'C:\Program Files\KORVELA' 'C:\Program Files\KORVELA' >"$folder/uninstall.bat"
+status=0
+wine cmd /c 'Z:'"${folder//\//\\}"'\uninstall.bat' >/dev/null || status=$?
+[ "$status" = 2 ] || fail "uninstalling while the program runs ended with status $status"
+[ "$(ls "$programs" | wc -l)" = 7 ] || fail "removed while the program runs: $(ls "$programs")"
+wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry went while the program runs"
+keys x F10
+press_until x "[exit 0]"
 
 wine "$programs/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
 # It runs on from a copy of itself in the user's temporary folder, to be deleted at the next

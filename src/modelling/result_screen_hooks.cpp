@@ -1,0 +1,7 @@
+#include "modelling/result_screen_hooks.h"
+
+namespace korvela {
+
+ResultScreenHooks resultScreenHooks;
+
+}  // namespace korvela

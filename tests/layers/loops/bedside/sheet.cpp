@@ -1,0 +1,2 @@
+#include "bedside/sheet.h"
+#include "bedside/panel.h"

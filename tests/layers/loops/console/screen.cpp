@@ -1,0 +1,2 @@
+#include "console/screen.h"
+#include "console/keyboard.h"

@@ -1,0 +1,2 @@
+#include "modelling/plan_view.h"
+#include "shell/run.h"
