@@ -144,7 +144,7 @@ Sample fullRepaint(const ScreenPage& page, CursorView cursor) {
   term->present(Frame{page, cursor});
   const auto end = Clock::now();
   const auto bytes = pty.takeOutput().size();
-  term->restore();
+  term->giveBack();
   return {bytes, std::chrono::duration<double, std::micro>(end - start).count()};
 }
 
@@ -204,7 +204,7 @@ int main() {
     } catch (const TerminalLost&) {
     } catch (const ProgramEnd&) {
     }
-    real->restore();
+    real->giveBack();
     detachTerminal();
   }
   if (!reachedResult) {

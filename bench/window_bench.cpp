@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<WindowTerminal> window;
   try {
     window = WindowTerminal::open();
-  } catch (const WindowUnavailable& e) {
+  } catch (const BackendUnavailable& e) {
     std::fprintf(stderr, "window_bench: %s\n", e.what());
     return 2;
   }
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     term.keys.push_back({TerminalKey::extended(scan::right), "right"});
   }
   runProgram(term);
-  window->close();
+  window->giveBack();
 
   std::vector<double> left, right, leftPresent, rightPresent;
   double resultEntry = 0, resultPresent = 0;

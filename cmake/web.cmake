@@ -19,7 +19,7 @@ add_custom_command(
 add_custom_target(help_file ALL DEPENDS ${KORVELA_RUN_DIR}/kor_help.dat)
 
 set(KORVELA_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/web_terminal.js)
-add_executable(korvela-web src/web_main.cpp)
+add_executable(korvela-web src/web_main.cpp src/program_main.cpp src/command_line_answer_web.cpp)
 target_link_libraries(korvela-web PRIVATE korvela_shell korvela_web)
 set_target_properties(korvela-web PROPERTIES OUTPUT_NAME korvela SUFFIX .js
   LINK_DEPENDS "${KORVELA_WEB_LIBRARY};${KORVELA_RUN_DIR}/kor_help.dat")

@@ -10,7 +10,8 @@ target_compile_definitions(korvela_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_A
 
 add_subdirectory(src/platform/win32)
 
-add_executable(korvela src/windows_main.cpp src/command_line_answer_console_win32.cpp)
+add_executable(korvela src/windows_main.cpp src/program_main.cpp
+  src/command_line_answer_console_win32.cpp)
 target_link_libraries(korvela PRIVATE korvela_shell korvela_win32_console)
 include(${CMAKE_CURRENT_LIST_DIR}/windows_resources.cmake)
 korvela_windows_resources(korvela "КОРВЕЛА — план внутривенной инфузии")

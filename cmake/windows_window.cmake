@@ -9,6 +9,7 @@ add_subdirectory(src/platform/raster)
 add_subdirectory(src/platform/window)
 
 # A GUI program: no console opens behind it. Its main is the program's own, not SDL's.
-add_executable(korvela-window WIN32 src/window_main.cpp src/command_line_answer_gui_win32.cpp)
+add_executable(korvela-window WIN32 src/window_main.cpp src/program_main.cpp
+  src/command_line_answer_gui_win32.cpp)
 target_link_libraries(korvela-window PRIVATE korvela_shell korvela_window)
 korvela_windows_resources(korvela-window "КОРВЕЛА в собственном окне")

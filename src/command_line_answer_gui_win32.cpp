@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "command_line_answer.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace korvela {
 

@@ -1,12 +1,12 @@
 // KORVELA on a web page: the same program, on the page's backend.
 #include "platform/web/web_terminal.h"
-#include "shell/program_run.h"
+#include "program_main.h"
+#include "shell/about.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace korvela;
-  // A page has no command line: the program starts at once.
-  const auto page = WebTerminal::open();
-  const auto outcome = runProgram(*page);
-  page->close(outcome.status, outcome.message);
-  return outcome.status;
+  const int status =
+      programMain(argc, argv, terminalProgramAbout(), [] { return WebTerminal::open(); });
+  WebTerminal::ended(status);
+  return status;
 }

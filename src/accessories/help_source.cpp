@@ -1,18 +1,12 @@
 #include "accessories/help_source.h"
 
 #include "console/files.h"
-#ifdef _WIN32
-#include "console/program_folder.h"
-#endif
+#include "platform/program_folder.h"
 
 namespace korvela {
 
 std::string installedHelpFile() {
-#ifdef _WIN32
-  return besideProgram(helpFileName);
-#else
-  return build::installedHelpFile;
-#endif
+  return installedFile(helpFileName, build::installedHelpFile);
 }
 
 bool openHelpFile(int fileNumber, int recordLength, std::string_view installedCopy) {

@@ -1,8 +1,8 @@
 #include "console/console_state.h"
 
 #include "console/failure.h"
-#include "console/file_access.h"
 #include "console/files.h"
+#include "platform/signals.h"
 
 namespace korvela {
 
@@ -42,7 +42,7 @@ using detail::state;
 void attachTerminal(Terminal& terminal) {
   // From the first screen on, not only from the first file: a signal that a file-size limit
   // sends at any time must not end the program with the terminal still raw.
-  file_access::ignoreFileSizeSignal();
+  ignoreFileSizeSignal();
   state().terminal = &terminal;
 }
 void detachTerminal() {

@@ -53,10 +53,4 @@ class Failure : public std::exception {
 // rather than std::source_location: clang 14 with libstdc++ has no std::source_location.
 [[noreturn]] void raiseFailure(int number, unsigned line = __builtin_LINE());
 
-// The error number an operating-system error (errno) maps to.
-int failureNumberOfErrno(int osError);
-// The same for an open that creates the file when it is missing: a missing name there means a
-// missing folder.
-int failureNumberOfCreatingOpen(int osError);
-
 }  // namespace korvela

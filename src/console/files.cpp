@@ -1,14 +1,18 @@
 #include "console/files.h"
 
 #include <array>
-#include <cerrno>
 #include <optional>
 
 #include "console/failure.h"
-#include "console/file_access.h"
 #include "console/replace_file.h"
+#include "console/system_failure.h"
+#include "platform/file_access.h"
+#include "platform/signals.h"
 
 namespace korvela {
+
+using file_access::FileError;
+using file_access::OpenMode;
 
 namespace {
 
@@ -57,26 +61,23 @@ void checkFree(int fileNumber) {
 
 // The whole of the file `path` as it is now, empty when there is none.
 std::string bytesOf(const std::string& path) {
-  const int fd = file_access::openRegular(path, O_RDONLY);
-  if (fd < 0) {
-    const int openError = errno;
-    if (openError == ENOENT) return {};
-    raiseFailure(file_access::openFailureNumber(path, openError));
-  }
+  const auto opened = file_access::openRegular(path, OpenMode::read);
+  if (opened.error == FileError::notFound) return {};
+  if (opened.error != FileError::none)
+    raiseFailure(failureNumberOfCreatingOpen(file_access::openError(path, opened.error)));
   std::string bytes;
   char buffer[16384];
   for (;;) {
-    const auto n =
-        file_access::readAt(fd, buffer, sizeof buffer, static_cast<long long>(bytes.size()));
-    if (n < 0) {
-      const int readError = errno;
-      file_access::closeDescriptor(fd);
-      raiseFailure(failureNumberOfErrno(readError));
+    const auto n = file_access::readAt(opened.descriptor, buffer, sizeof buffer,
+                                       static_cast<long long>(bytes.size()));
+    if (n.error != FileError::none) {
+      file_access::closeDescriptor(opened.descriptor);
+      raiseFailure(failureNumberOf(n.error));
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (n.bytes == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n.bytes));
   }
-  file_access::closeDescriptor(fd);
+  file_access::closeDescriptor(opened.descriptor);
   return bytes;
 }
 
@@ -92,11 +93,13 @@ int release(const OpenFile& file) {
     }
     return 0;
   }
-  int failure = file.mode == FileMode::record ? 0 : file_access::syncToDisk(file.descriptor);
+  const FileError synced =
+      file.mode == FileMode::record ? FileError::none : file_access::syncToDisk(file.descriptor);
   // The descriptor is gone after close even when it reports an error; never retry it.
-  if (file_access::closeDescriptor(file.descriptor) != 0 && failure == 0 && errno != EINTR)
-    failure = failureNumberOfErrno(errno);
-  return failure;
+  const FileError closed = file_access::closeDescriptor(file.descriptor);
+  if (synced != FileError::none) return failureNumberOf(synced);
+  if (closed != FileError::none && closed != FileError::interrupted) return failureNumberOf(closed);
+  return 0;
 }
 
 }  // namespace
@@ -108,39 +111,40 @@ void openRecordFile(std::string_view name, int fileNumber, int recordLength,
   if (recordLength < 1 || recordLength > maxRecordLength) raiseFailure(error::badRecordLength);
   const std::string path(name);
   if (access == RecordFileAccess::readOnly) {
-    const int fd = file_access::openRegular(path, O_RDONLY);
-    if (fd < 0) {
-      // Nothing is created here, so a missing name is a missing file, not a missing folder.
-      const int openError = errno;
-      raiseFailure(openError == ENOENT ? failureNumberOfErrno(openError)
-                                       : file_access::openFailureNumber(path, openError));
-    }
+    const auto opened = file_access::openRegular(path, OpenMode::read);
+    // Nothing is created here, so a missing name is a missing file, not a missing folder.
+    if (opened.error == FileError::notFound) raiseFailure(failureNumberOf(opened.error));
+    if (opened.error != FileError::none)
+      raiseFailure(failureNumberOfCreatingOpen(file_access::openError(path, opened.error)));
     openFiles[static_cast<std::size_t>(fileNumber)] =
-        OpenFile{fd, FileMode::record, recordLength, 1, {}, {}};
+        OpenFile{opened.descriptor, FileMode::record, recordLength, 1, {}, {}};
     return;
   }
-  int fd;
+  file_access::Opened opened;
   if constexpr (file_access::linksAlwaysFound) {
-    fd = file_access::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+    opened =
+        file_access::openRegular(path, OpenMode::readWrite | OpenMode::create | OpenMode::noFollow);
   } else {
     // A missing file is made empty beside the name and renamed to it: a link that leads nowhere
     // is replaced, never followed to make a file where it points.
-    fd = file_access::openRegular(path, O_RDWR | O_NOFOLLOW);
-    if (fd < 0 && errno == ENOENT) {
+    opened = file_access::openRegular(path, OpenMode::readWrite | OpenMode::noFollow);
+    if (opened.error == FileError::notFound) {
       replaceFile(path, "");
-      fd = file_access::openRegular(path, O_RDWR | O_NOFOLLOW);
+      opened = file_access::openRegular(path, OpenMode::readWrite | OpenMode::noFollow);
     }
   }
-  if (fd < 0) {
-    const int openError = errno;
+  if (opened.error != FileError::none) {
+    const FileError openError = opened.error;
     // Records are only ever read: a file that may only be read is read, and a link is read
     // through but never opened for writing, so nothing is ever created at its far end.
-    if (openError == EACCES || openError == EROFS || openError == ELOOP)
-      fd = file_access::openRegular(path, O_RDONLY);
-    if (fd < 0) raiseFailure(file_access::openFailureNumber(path, openError));
+    if (openError == FileError::accessDenied || openError == FileError::readOnly ||
+        openError == FileError::link)
+      opened = file_access::openRegular(path, OpenMode::read);
+    if (opened.error != FileError::none)
+      raiseFailure(failureNumberOfCreatingOpen(file_access::openError(path, openError)));
   }
   openFiles[static_cast<std::size_t>(fileNumber)] =
-      OpenFile{fd, FileMode::record, recordLength, 1, {}, {}};
+      OpenFile{opened.descriptor, FileMode::record, recordLength, 1, {}, {}};
 }
 
 bool nameTaken(std::string_view name) {
@@ -158,10 +162,10 @@ std::string readRecord(int fileNumber, int recordNumber) {
   std::size_t got = 0;
   while (got < length) {
     const auto n = file_access::readAt(file.descriptor, record.data() + got, length - got, offset);
-    if (n < 0) raiseFailure(failureNumberOfErrno(errno));
-    if (n == 0) break;  // the end of the file: the rest stays zero
-    got += static_cast<std::size_t>(n);
-    offset += n;
+    if (n.error != FileError::none) raiseFailure(failureNumberOf(n.error));
+    if (n.bytes == 0) break;  // the end of the file: the rest stays zero
+    got += static_cast<std::size_t>(n.bytes);
+    offset += n.bytes;
   }
   return record;
 }
@@ -169,7 +173,7 @@ std::string readRecord(int fileNumber, int recordNumber) {
 void openTextFile(std::string_view name, int fileNumber, TextFileMode mode) {
   checkFree(fileNumber);
   checkName(name);
-  file_access::ignoreFileSizeSignal();
+  ignoreFileSizeSignal();
   const std::string path(name);
   if (mode == TextFileMode::append && !file_access::linksAlwaysFound) {
     if (file_access::holdsNonFile(path)) raiseFailure(error::pathFileAccessError);
@@ -177,12 +181,18 @@ void openTextFile(std::string_view name, int fileNumber, TextFileMode mode) {
         OpenFile{-1, FileMode::rewritten, 0, 1, bytesOf(path), path};
     return;
   }
-  const int flags =
-      O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == TextFileMode::create ? O_TRUNC : O_APPEND);
-  const int fd = file_access::openRegular(path, flags);
-  if (fd < 0) raiseFailure(file_access::openFailureNumber(path, errno));
-  openFiles[static_cast<std::size_t>(fileNumber)] = OpenFile{
-      fd, mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend, 0, 1, {}, {}};
+  const auto opened = file_access::openRegular(
+      path, OpenMode::write | OpenMode::create | OpenMode::noFollow |
+                (mode == TextFileMode::create ? OpenMode::truncate : OpenMode::append));
+  if (opened.error != FileError::none)
+    raiseFailure(failureNumberOfCreatingOpen(file_access::openError(path, opened.error)));
+  openFiles[static_cast<std::size_t>(fileNumber)] =
+      OpenFile{opened.descriptor,
+               mode == TextFileMode::create ? FileMode::textOutput : FileMode::textAppend,
+               0,
+               1,
+               {},
+               {}};
 }
 
 void openTextDocument(int fileNumber) {
@@ -233,8 +243,9 @@ void writeToFile(int fileNumber, std::string_view bytes) {
   auto& file = textFile(fileNumber);
   if (file.mode == FileMode::document || file.mode == FileMode::rewritten)
     file.held.append(bytes);
-  else
-    file_access::writeAll(file.descriptor, bytes);
+  else if (const FileError error = file_access::writeAll(file.descriptor, bytes);
+           error != FileError::none)
+    raiseFailure(failureNumberOf(error));
   file.column += static_cast<int>(bytes.size());
 }
 

@@ -5,10 +5,12 @@
 
 #include "console/console.h"
 #include "console/failure.h"
-#include "console/print_spooler.h"
 #include "console/replace_file.h"
+#include "console/spooler_wait.h"
 #include "console/strings.h"
+#include "console/system_failure.h"
 #include "console/widgets.h"
+#include "platform/print_spooler.h"
 
 namespace korvela {
 
@@ -45,11 +47,13 @@ void tellNotPrinted(std::string_view name) {
 }
 
 // The spooler's run, while the waiting box is up: keys typed meanwhile are dropped, so that an
-// impatient F9 does not print the document again, and a window can still be closed.
+// impatient F9 does not print the document again, and a window can still be closed. True when
+// the printer took the document; a spooler that could not be started at all is a failure.
 bool spoolWhileWaiting(std::string_view name, std::string_view document) {
-  const bool printed = spoolDocument(name, document, dropTypedKeys);
+  const SpoolOutcome outcome = spoolDocument(name, document, spoolerWait(), dropTypedKeys);
+  if (const int failure = failureNumberOf(outcome)) raiseFailure(failure);
   dropTypedKeys();
-  return printed;
+  return outcome == SpoolOutcome::printed;
 }
 
 }  // namespace

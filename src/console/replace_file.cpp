@@ -1,15 +1,19 @@
 // A file written whole: a document replaced at once.
 #include "console/replace_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "console/failure.h"
-#include "console/file_access.h"
+#include "console/system_failure.h"
+#include "platform/file_access.h"
+#include "platform/signals.h"
 
 namespace korvela {
+
+using file_access::FileError;
+using file_access::OpenMode;
 
 namespace {
 
@@ -21,16 +25,19 @@ class PrivateFile {
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::random_device entropy;
+    FileError openError = FileError::none;
     // A name someone else holds is passed by; no one can make this open another file.
     for (int attempt = 0; attempt < 100; ++attempt) {
       char suffix[16];
       std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(entropy()));
       path_ = folder + "." + base + suffix;
-      fd_ = file_access::openRegular(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+      const auto opened = file_access::openRegular(
+          path_, OpenMode::write | OpenMode::create | OpenMode::exclusive | OpenMode::noFollow);
+      fd_ = opened.descriptor;
       if (fd_ >= 0) return;
-      if (errno != EEXIST) break;
+      openError = opened.error;
+      if (openError != FileError::exists) break;
     }
-    const int openError = errno;
     path_.clear();
     raiseFailure(failureNumberOfCreatingOpen(openError));
   }
@@ -41,16 +48,21 @@ class PrivateFile {
   PrivateFile(const PrivateFile&) = delete;
   PrivateFile& operator=(const PrivateFile&) = delete;
 
-  void write(std::string_view bytes) const { file_access::writeAll(fd_, bytes); }
+  void write(std::string_view bytes) const {
+    if (const FileError error = file_access::writeAll(fd_, bytes); error != FileError::none)
+      raiseFailure(failureNumberOf(error));
+  }
 
   // On disk, closed and renamed to `path`.
   void renameTo(const std::string& path) {
-    if (const int failure = file_access::syncToDisk(fd_)) raiseFailure(failure);
-    const int closed = file_access::closeDescriptor(fd_);
+    if (const FileError error = file_access::syncToDisk(fd_); error != FileError::none)
+      raiseFailure(failureNumberOf(error));
+    const FileError closed = file_access::closeDescriptor(fd_);
     fd_ = -1;
-    if (closed != 0 && errno != EINTR) raiseFailure(failureNumberOfErrno(errno));
-    if (file_access::renameOver(path_, path) != 0)
-      raiseFailure(file_access::openFailureNumber(path, errno));
+    if (closed != FileError::none && closed != FileError::interrupted)
+      raiseFailure(failureNumberOf(closed));
+    if (const FileError renamed = file_access::renameOver(path_, path); renamed != FileError::none)
+      raiseFailure(failureNumberOfCreatingOpen(file_access::openError(path, renamed)));
     path_.clear();
   }
 
@@ -63,7 +75,7 @@ class PrivateFile {
 
 void replaceFile(std::string_view name, std::string_view bytes) {
   if (name.empty() || name.find('\0') != std::string_view::npos) raiseFailure(error::badFileName);
-  file_access::ignoreFileSizeSignal();
+  ignoreFileSizeSignal();
   const std::string path(name);
   if (file_access::holdsNonFile(path)) raiseFailure(error::pathFileAccessError);
   PrivateFile file(path);

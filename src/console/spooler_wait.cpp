@@ -1,7 +1,6 @@
-// How long the printer is waited for, on every system.
-#include <cstdlib>
+#include "console/spooler_wait.h"
 
-#include "console/print_spooler.h"
+#include <cstdlib>
 
 namespace korvela {
 

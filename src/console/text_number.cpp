@@ -1,10 +1,9 @@
 // The value of the number a text begins with. User text never makes this fail.
 #include "console/text_number.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <string>
+
+#include "platform/c_locale_number.h"
 
 namespace korvela {
 
@@ -20,17 +19,11 @@ int hexValue(char c) {
   return -1;
 }
 
-// Read in the "C" locale, whatever locale the terminal set up: the point is always ".". The C
-// library rounds correctly; beyond the double range it gives ±HUGE_VAL rather than failing,
-// and the callers' range checks refuse that.
+// Read in the "C" locale, whatever locale the terminal set up. The C library rounds correctly;
+// beyond the double range it gives ±HUGE_VAL rather than failing, and the callers' range checks
+// refuse that.
 double valueOf(const std::string& normalized) {
-#ifdef _WIN32
-  // MinGW's own strtod (gdtoa): correctly rounded, and the program never sets a locale there.
-  const double value = ::__mingw_strtod(normalized.c_str(), nullptr);
-#else
-  static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const double value = ::strtod_l(normalized.c_str(), nullptr, plain);
-#endif
+  const double value = numberInCLocale(normalized);
   return value == 0.0 ? 0.0 : value;  // "-0" reads as plain 0
 }
 

@@ -4,21 +4,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace korvela {
+
+// What the folder is called inside the documents.
+inline constexpr char userFolderName[] = "KORVELA";
 
 // Makes the folder when it is missing and makes it the current folder: empty when done, else
 // one line saying why not (UTF-8, in Russian). On Linux only a folder of the user's own under
 // that name is entered, never one through a link, and one that others may enter is closed to
 // them first.
 std::string enterUserFolder();
-
-// The documents folder that xdg-user-dirs names in `userDirs` (the text of user-dirs.dirs) for
-// the home folder `home`, or home/Documents when it names none.
-std::string documentsFolder(std::string_view userDirs, std::string_view home);
-
-// What the folder is called inside the documents.
-inline constexpr char userFolderName[] = "KORVELA";
 
 }  // namespace korvela

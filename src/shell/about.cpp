@@ -1,10 +1,13 @@
 #include "shell/about.h"
 
 #include "console/build_info.h"
+#include "platform/host_system.h"
 
 namespace korvela {
 
 namespace {
+
+constexpr bool onWindows = hostSystem == HostSystem::windows;
 
 // UTF-8, for the user's terminal; kept within 80 columns.
 constexpr std::string_view helpBeforeOptions =
@@ -49,11 +52,10 @@ constexpr std::string_view helpAfterFiles =
     "  выход        F10 на первом вопросе, затем любая клавиша\n"
     "\n";
 
-#ifndef _WIN32
 // Where the Linux program's installed help file is; what it takes from its environment, and its
 // exit statuses.
-constexpr std::string_view installedCopy = build::installedHelpFile;
-constexpr std::string_view helpEnd =
+constexpr std::string_view posixInstalledCopy = build::installedHelpFile;
+constexpr std::string_view posixHelpEnd =
     "Окружение:\n"
     "  PRINTER, LPDEST  принтер для отчета (печать через lp, иначе принтер\n"
     "                   по умолчанию)\n"
@@ -64,17 +66,17 @@ constexpr std::string_view helpEnd =
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или потерянный терминал\n"
     "  2  неизвестный параметр, непригодный терминал или нет папки для --documents\n";
-#else
 // The same for korvela.exe on the Windows console, which reads no environment variable.
-constexpr std::string_view installedCopy = "копия рядом с korvela.exe";
-constexpr std::string_view helpEnd =
+constexpr std::string_view windowsInstalledCopy = "копия рядом с korvela.exe";
+constexpr std::string_view windowsHelpEnd =
     "Консоль: окно не меньше 80×25; отчет печатается на принтер по умолчанию.\n"
     "\n"
     "Код завершения:\n"
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err)\n"
     "  2  неизвестный параметр или ввод программы — не консоль\n";
-#endif
+constexpr std::string_view installedCopy = onWindows ? windowsInstalledCopy : posixInstalledCopy;
+constexpr std::string_view helpEnd = onWindows ? windowsHelpEnd : posixHelpEnd;
 
 // The window program: what differs from the terminal program, and where the rest is said.
 constexpr std::string_view windowHelpBeforeOptions =
@@ -95,8 +97,7 @@ constexpr std::string_view windowHelpAfterOptions =
     "те же, что у korvela (korvela --help).\n"
     "\n";
 
-#ifndef _WIN32
-constexpr std::string_view windowHelpEnd =
+constexpr std::string_view posixWindowHelpEnd =
     "Окружение:\n"
     "  DISPLAY, WAYLAND_DISPLAY  дисплей для окна (X11 или Wayland)\n"
     "  SDL_AUDIODRIVER           звуковой драйвер SDL (без него — первый рабочий)\n"
@@ -106,9 +107,8 @@ constexpr std::string_view windowHelpEnd =
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
     "  2  неизвестный параметр, нет дисплея для окна или папки для --documents\n";
-#else
 // korvela-window.exe: Windows' own display and default printer.
-constexpr std::string_view windowHelpEnd =
+constexpr std::string_view windowsWindowHelpEnd =
     "Окружение:\n"
     "  SDL_AUDIODRIVER  звуковой драйвер SDL (без него — первый рабочий)\n"
     "\n"
@@ -116,22 +116,23 @@ constexpr std::string_view windowHelpEnd =
     "  0  выход по F10 на первом вопросе\n"
     "  1  неожиданная ошибка (запись в kor-!!!!.err) или закрытое окно\n"
     "  2  неизвестный параметр или окно не открылось\n";
-#endif
+constexpr std::string_view windowHelpEnd = onWindows ? windowsWindowHelpEnd : posixWindowHelpEnd;
 
 // The options of both programs; where --documents works is said in the system's own terms.
-constexpr std::string_view options =
+constexpr std::string_view windowsOptions =
     "  --help       эта справка\n"
     "  --version    версия и лицензия\n"
-#ifdef _WIN32
     "  --documents  работать в своей папке Документы\\KORVELA, создав ее, если ее\n"
     "               нет: там пишутся отчет, лист у постели и журнал сбоев (так\n"
     "               программу запускают ярлыки меню «Пуск»)\n";
-#else
+constexpr std::string_view posixOptions =
+    "  --help       эта справка\n"
+    "  --version    версия и лицензия\n"
     "  --documents  работать в своей папке KORVELA среди документов (их папка\n"
     "               по xdg-user-dirs, иначе ~/Documents), создав ее, если ее нет:\n"
     "               там пишутся отчет, лист у постели и журнал сбоев; чужая папка\n"
     "               или ссылка не годится, а открытая другим закрывается для них\n";
-#endif
+constexpr std::string_view options = onWindows ? windowsOptions : posixOptions;
 
 }  // namespace
 

@@ -18,9 +18,11 @@
 #include "console/console.h"
 #include "fuzz_check.h"
 #include "platform/scripted_terminal.h"
+#include "support/page_text.h"
 
 using korvela::TerminalKey;
 using korvela::fuzz::check;
+using korvela::testing::rowText;
 
 namespace {
 
@@ -64,13 +66,6 @@ std::string shownLine(const std::string& file, int firstRecord, int lineCount, i
   }
   shown.resize(lineLength, ' ');
   return shown;
-}
-
-std::string cells(const korvela::ScreenPage& page, int row, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-  return s;
 }
 
 // A folder of its own for the help file, made current only while the viewer runs.
@@ -124,11 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k <= script.size(); ++k) {
     const auto& page = term.shownAtKey(k).text;
     for (int r = 1; r <= textRows; ++r)
-      check(cells(page, 5 + r, 6, 74) == shownLine(file, firstRecord, lineCount, top + r),
+      check(rowText(page, 5 + r, 6, 74) == shownLine(file, firstRecord, lineCount, top + r),
             "the window shows the topic's records");
     for (int row : {1, 2, 3, 4, 22, 23, 24})
-      check(cells(page, row, 1, 80) == cells(before, row, 1, 80), "outside the window unchanged");
-    check(cells(page, 5, 4, 4) == "\xC9" && cells(page, 21, 76, 76) == "\xBC", "the frame");
+      check(rowText(page, row, 1, 80) == rowText(before, row, 1, 80),
+            "outside the window unchanged");
+    check(rowText(page, 5, 4, 4) == "\xC9" && rowText(page, 21, 76, 76) == "\xBC", "the frame");
     if (k < script.size()) top = script[k]->apply(top, lowest);
   }
   try {

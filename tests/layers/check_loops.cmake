@@ -4,10 +4,8 @@
 #   cmake -DSOURCE_DIR=<the src folder> -P check_loops.cmake
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/source_includes.cmake)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
-if(NOT IS_DIRECTORY "${SOURCE_DIR}")
-  message(FATAL_ERROR "no source folder ${SOURCE_DIR}")
-endif()
 
 # A variable name for a unit's edges: its path with every character a name cannot hold replaced.
 function(key_of unit out)
@@ -15,21 +13,15 @@ function(key_of unit out)
   set(${out} "edges_${key}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp"
-  "${SOURCE_DIR}/*.h.in")
-list(SORT sources)
+source_files("${SOURCE_DIR}" sources)
 set(units "")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "\\.(h|cpp|h\\.in)$" "" unit "${source}")
   list(APPEND units "${unit}")
   get_filename_component(folder "${source}" DIRECTORY)
   key_of("${unit}" key)
-  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-  foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-    if(NOT folder STREQUAL "" AND EXISTS "${SOURCE_DIR}/${folder}/${included}")
-      set(included "${folder}/${included}")
-    endif()
+  project_includes("${SOURCE_DIR}" "${source}" includes)
+  foreach(included IN LISTS includes)
     get_filename_component(included_folder "${included}" DIRECTORY)
     string(REGEX REPLACE "\\.(h|cpp|h\\.in)$" "" included_unit "${included}")
     if(included_folder STREQUAL folder AND NOT included_unit STREQUAL unit)

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "support/page_text.h"
+
 namespace korvela {
 namespace {
 
@@ -14,7 +16,7 @@ class Raster : public ::testing::Test {
  protected:
   Raster() { page.fill(0); }
   void put(int row, int column, std::uint8_t code, std::uint8_t attribute) {
-    const auto at = static_cast<std::size_t>(((row - 1) * screenColumns + column - 1) * 2);
+    const auto at = testing::cellOffset(row, column);
     page[at] = code;
     page[at + 1] = attribute;
   }

@@ -28,6 +28,10 @@
 namespace korvela {
 namespace {
 
+using testing::attributeAt;
+using testing::screenText;
+using testing::text;
+
 using testing::BedsideConsole;
 
 // The scroll marks' arrows, CP866 0x18 and 0x19 (↑ and ↓ on the screen), as the page's text
@@ -135,9 +139,6 @@ class BedsideLinesBelow : public BedsideConsole {
   const ScreenPage& at(std::size_t point) const {
     return point < term.keysTaken() ? term.shownAtKey(point).text : screenPage(0);
   }
-  static int attribute(const ScreenPage& page, int row, int column) {
-    return page[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
-  }
 
   // The rows of the block, below the drip rows (and a blank row when there are fewer than 12).
   static int topRow(int drips) { return 5 + drips + (drips < 12 ? 1 : 0); }
@@ -167,7 +168,7 @@ class BedsideLinesBelow : public BedsideConsole {
     if (at == std::string::npos) return 0;
     const auto column = 1 + std::count_if(frame.begin(), frame.begin() + static_cast<long>(at),
                                           [](char c) { return (c & 0xC0) != 0x80; });
-    const int colours = attribute(page, 24, static_cast<int>(column));
+    const int colours = attributeAt(page, 24, static_cast<int>(column));
     warned = colours == alertAttribute;
     EXPECT_TRUE(warned || colours == frameAttribute) << colours;
     return std::stoi(frame.substr(at + mark.size()));
@@ -396,10 +397,10 @@ TEST_F(BedsideLinesBelow, TheMarkInTheFrameAndWhereTheBlockStarts) {
     rule += "═";
   EXPECT_EQ(text(at(top), 24, 1, 80), "╚" + rule + " \x19 ниже еще 4 строки: PgDn ═╝")
       << screenText(at(top));
-  EXPECT_EQ(attribute(at(top), 24, 53), frameAttribute) << "only what informs below";
+  EXPECT_EQ(attributeAt(at(top), 24, 53), frameAttribute) << "only what informs below";
   EXPECT_EQ(text(at(end), 24, 1, 80), "╚" + rule + " \x18 выше еще 4 строки: PgUp ═╝")
       << screenText(at(end));
-  EXPECT_EQ(attribute(at(end), 24, 53), alertAttribute) << "the warnings above";
+  EXPECT_EQ(attributeAt(at(end), 24, 53), alertAttribute) << "the warnings above";
   EXPECT_EQ(text(at(end), 22, 3, 12), "Идут, мин:");
   // The row of the block that begins with `prefix`, 0 for none.
   const auto rowOf = [](const ScreenPage& page, const std::string& prefix) {

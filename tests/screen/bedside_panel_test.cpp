@@ -13,9 +13,15 @@
 #include "shell/startup.h"
 #include "support/bedside_console.h"
 #include "support/fake_spooler.h"
+#include "support/fixture_document.h"
+#include "support/golden_screen.h"
 
 namespace korvela {
 namespace {
+
+using testing::attributeAt;
+using testing::screenText;
+using testing::text;
 
 // The clock at 08:00:10, which the panel's start rounds down.
 constexpr auto eightAndTenSeconds = std::chrono::hours(8) + std::chrono::seconds(10);
@@ -31,9 +37,6 @@ class BedsidePanel : public testing::BedsideConsole {
   const ScreenPage& at(std::size_t point) const {
     return point < term.keysTaken() ? term.shownAtKey(point).text : screenPage(0);
   }
-  static int attribute(const ScreenPage& page, int row, int column) {
-    return page[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
-  }
 };
 
 constexpr const char* prompt = "Время начала, часы:минуты? ";
@@ -48,23 +51,8 @@ TEST_F(BedsidePanel, F5OpensThePanelAndEscOrF10GiveTheResultScreenBack) {
     const auto panel = here();
     term.press(leave);
     run();
-    const auto& p = at(panel);
-    EXPECT_EQ(text(p, 2, 3, 56), "Дата 23.12.2026   Начало 08:00   Система при 20 кап/мл")
-        << screenText(p);
-    EXPECT_EQ(text(p, 3, 3, 49), "Всего 2000.0 мл за 24 час., в среднем 83.3 мл/ч");
-    EXPECT_EQ(text(p, 5, 3, 79),
-              " 1  500.0 мл  08:00 - 13:59         83.6 мл/ч   28 кап/мин   7 за 15 с  2.1 с");
-    EXPECT_EQ(text(p, 6, 17, 35), "13:59 - 20:00      ");
-    EXPECT_EQ(text(p, 8, 17, 35), "02:00 +1 - 08:00 +1");
-    EXPECT_EQ(text(p, 10, 3, 70),
-              "При целых каплях конец в 07:49 +1 вместо 08:00 +1: на 11 мин раньше.");
-    EXPECT_EQ(text(p, 12, 3, 21), "Предупреждений нет.");
-    EXPECT_EQ(text(p, 25, 1, 80),
-              "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
-    EXPECT_EQ(attribute(p, 25, 1), 0x1E);  // key names yellow on blue, texts cyan
-    EXPECT_EQ(attribute(p, 25, 8), 0x13);
-    EXPECT_EQ(attribute(p, 2, 3), 0x70);  // black on light grey
-    EXPECT_EQ(attribute(p, 1, 1), 0x75);  // the frame magenta on light grey
+    // The header, the four rows, the whole-drop check, no warnings, the panel's key hints.
+    EXPECT_TRUE(testing::isGoldenScreen(at(panel), "bedside_panel"));
     EXPECT_EQ(term.bells(), 0);
     EXPECT_EQ(screenPage(0), at(result)) << "the result screen, cell for cell";
     EXPECT_EQ(term.keysLeft(), 0u);
@@ -127,10 +115,10 @@ TEST_F(BedsidePanel, TheFactorKeyStepsThroughTheFactorsAndHighlightsTheHeader) {
     EXPECT_EQ(text(p, 5, 49, 60), round[i].drops);
     const int colour = i < 3 ? 0x4C : 0x70;  // yellow on red unless 20
     for (int c = 44; c <= 56; ++c)
-      EXPECT_EQ(attribute(p, 2, c) & 0x70, colour & 0x70) << round[i].factor << " column " << c;
-    EXPECT_EQ(attribute(p, 2, 43), 0x70);
+      EXPECT_EQ(attributeAt(p, 2, c) & 0x70, colour & 0x70) << round[i].factor << " column " << c;
+    EXPECT_EQ(attributeAt(p, 2, 43), 0x70);
   }
-  EXPECT_EQ(attribute(at(points[0]), 2, 44), 0x4E);
+  EXPECT_EQ(attributeAt(at(points[0]), 2, 44), 0x4E);
 }
 
 TEST_F(BedsidePanel, StartAndFactorLastUntilTheProgramEnds) {
@@ -241,7 +229,7 @@ TEST_F(BedsidePanel, F9PrintsTheSheetAndLeavesTheReportAlone) {
   run();
   ASSERT_EQ(lp.runs(), 1);
   const std::string sheet = testing::fileBytes(dir.path() / bedsideSheetName);
-  EXPECT_EQ(sheet, bedsideSheetText(infusionPlan, dripSchedule, bedsideSettings));
+  EXPECT_EQ(sheet, testing::fixtureDocument("bedside_sheet_typical.txt"));
   EXPECT_EQ(lp.printed(), cp866ToUtf8(sheet));
   EXPECT_NE(lp.printed().find("ЛИСТ У ПОСТЕЛИ"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "kor_prn_.tmp"));
@@ -259,14 +247,8 @@ void reading(ScriptedTerminal& term, const char* time = "11:00", const char* dri
   term.character(keyEnter);
 }
 
-constexpr const char* wayARow =
-    " 1* 500.0 мл  08:00 - 14:00         93.3 мл/ч   31 кап/мин   8 за 15 с  1.9 с";
 constexpr const char* readingRow =
     "Замер 11:00 № 1: 280.0 мл (план 250.0), отстает на 30.0 мл, 22 мин";
-constexpr const char* wayALine =
-    "* А в срок: 93.3 мл/ч, 31 кап/мин (+11 %), 8 за 15 с, 1.9 с, конец 14:01";
-constexpr const char* wayBLine =
-    "  Б с той же скоростью: № 1 до 14:20, все до 08:20 +1, на 20 мин позже";
 
 TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
   typicalRoad();
@@ -278,28 +260,13 @@ TEST_F(BedsidePanel, AReadingShowsBothWaysAndF8SwitchesTheRows) {
   const auto b = here();
   term.extended(scan::f8);
   run();
+  // Way А: the marked drip's new rate, later drips as planned, the reading and both ways.
   const auto& p = at(a);
-  EXPECT_EQ(text(p, 5, 3, 79), wayARow) << screenText(p);
+  EXPECT_TRUE(testing::isGoldenScreen(p, "bedside_reading_a"));
   EXPECT_EQ(text(p, 6, 3, 79), text(at(before), 6, 3, 79)) << "later drips keep their times";
-  EXPECT_EQ(text(p, 10, 3, 68), readingRow);
-  EXPECT_EQ(text(p, 11, 3, 74), wayALine);
-  EXPECT_EQ(text(p, 12, 3, 72), wayBLine);
-  EXPECT_EQ(text(p, 13, 3, 70),
-            "При целых каплях конец в 07:49 +1 вместо 08:00 +1: на 11 мин раньше.");
-  EXPECT_EQ(attribute(p, 5, 5), 0x4E) << "the mark in the alert colours";
-  EXPECT_EQ(text(p, 25, 1, 80),
-            "Esc/F10-выход F1-Help F2-гас. F3-кальк F4-нач. F6-кап/мл F7-замер F8-А/Б F9-печ.");
   EXPECT_EQ(text(at(before), 25, 58, 72), "F7-замер F8-А/Б") << "named before any reading";
-
-  const auto& q = at(b);
-  EXPECT_EQ(text(q, 5, 3, 79),
-            " 1* 500.0 мл  08:00 - 14:20         83.3 мл/ч   28 кап/мин   7 за 15 с  2.1 с")
-      << screenText(q);
-  EXPECT_EQ(text(q, 6, 17, 35), "14:20 - 20:20      ");
-  EXPECT_EQ(text(q, 7, 17, 35), "20:20 - 02:20 +1   ");
-  EXPECT_EQ(text(q, 8, 17, 35), "02:20 +1 - 08:20 +1");
-  EXPECT_EQ(text(q, 11, 3, 4), "  ");
-  EXPECT_EQ(text(q, 12, 3, 4), "* ");
+  // Way Б: the marked drip at its rate, every later drip 20 minutes on.
+  EXPECT_TRUE(testing::isGoldenScreen(at(b), "bedside_reading_b"));
   EXPECT_EQ(screenPage(0), p) << "F8 again: way А, cell for cell";
   EXPECT_EQ(term.bells(), 0);
 }

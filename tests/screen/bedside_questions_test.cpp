@@ -12,6 +12,9 @@
 namespace korvela {
 namespace {
 
+using testing::screenText;
+using testing::text;
+
 class BedsideQuestions : public testing::BedsideConsole {
  protected:
   void SetUp() override {

@@ -15,6 +15,9 @@
 namespace korvela {
 namespace {
 
+using testing::screenText;
+using testing::text;
+
 class BedsideRows : public testing::BedsideConsole {
  protected:
   void panel(const std::vector<std::string>& answers, int leftMoves, int factorPresses) {

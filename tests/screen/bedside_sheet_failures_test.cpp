@@ -21,6 +21,9 @@
 namespace korvela {
 namespace {
 
+using testing::screenText;
+using testing::text;
+
 class BedsideSheetFailures : public testing::BedsideConsole {};
 
 TEST_F(BedsideSheetFailures, TheMessageThenThePanelWithThePlan) {

@@ -15,6 +15,9 @@
 namespace korvela {
 namespace {
 
+using testing::screenText;
+using testing::text;
+
 class BedsideSmallThings : public testing::BedsideConsole {
  protected:
   void SetUp() override {

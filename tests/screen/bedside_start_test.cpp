@@ -14,6 +14,9 @@
 namespace korvela {
 namespace {
 
+using testing::screenText;
+using testing::text;
+
 class BedsideStartOnThePanel : public testing::BedsideConsole {
  protected:
   // The plan's answers, F5, then each start time typed after F4.
@@ -25,7 +28,7 @@ class BedsideStartOnThePanel : public testing::BedsideConsole {
     run();
   }
   static std::string text(int row, int from, int to) {
-    return BedsideConsole::text(screenPage(0), row, from, to);
+    return testing::text(screenPage(0), row, from, to);
   }
   const testing::TimeZone zone{"Europe/Berlin"};
 };

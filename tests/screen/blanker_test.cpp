@@ -69,7 +69,7 @@ class StarField {
     placements_.push_back(star);
   }
   void set(Cell cell, std::uint8_t code, std::uint8_t attribute) {
-    const auto at = static_cast<std::size_t>((cell.first - 1) * 160 + (cell.second - 1) * 2);
+    const auto at = testing::cellOffset(cell.first, cell.second);
     page_[at] = code;
     page_[at + 1] = attribute;
   }
@@ -81,22 +81,11 @@ class StarField {
   std::vector<Cell> placements_;
 };
 
-// "" when the pages agree, else the first cell that differs.
-std::string difference(const ScreenPage& shown, const ScreenPage& expected) {
-  for (std::size_t i = 0; i < shown.size(); i += 2) {
-    if (shown[i] == expected[i] && shown[i + 1] == expected[i + 1]) continue;
-    return "row " + std::to_string(i / 160 + 1) + " column " + std::to_string(i % 160 / 2 + 1) +
-           ": shown " + std::to_string(shown[i]) + "/" + std::to_string(shown[i + 1]) +
-           ", expected " + std::to_string(expected[i]) + "/" + std::to_string(expected[i + 1]);
-  }
-  return "";
-}
-
 // The number of moves after the fill that gives the page, if any up to `most`.
 std::optional<int> movesShown(float seconds, const ScreenPage& shown, int most) {
   StarField field(seconds);
   for (int n = 0; n <= most; ++n, field.move())
-    if (difference(shown, field.page()).empty()) return n;
+    if (testing::firstDifference(shown, field.page()).empty()) return n;
   return std::nullopt;
 }
 
@@ -127,7 +116,7 @@ TEST_F(Blanker, FiftyStarsInTheirColoursOnBlackAtRandomPlaces) {
     blankScreen();
     StarField field(c.seconds);
     field.move();
-    EXPECT_EQ(difference(screenPage(0), field.page()), "") << c.seconds;
+    EXPECT_EQ(testing::firstDifference(screenPage(0), field.page()), "") << c.seconds;
     if (c.seconds == cornerSeconds) {
       EXPECT_EQ(cellCode(25, 80), '*') << "the corner star";
     }
@@ -167,7 +156,7 @@ TEST_F(Blanker, AStarInTheLastRowOrColumnScrollsNothing) {
   term.setTimeOfDay(cornerTime);
   term.press(TerminalKey::character(' '), inStep(moves));
   ASSERT_TRUE(run());
-  EXPECT_EQ(difference(screenPage(0), field.page()), "");
+  EXPECT_EQ(testing::firstDifference(screenPage(0), field.page()), "");
 }
 
 TEST_F(Blanker, TheFirstKeyOtherThanF3EndsItAndIsUsedUp) {
@@ -212,7 +201,7 @@ TEST_F(Blanker, TheFirstKeyOtherThanF3EndsItAndIsUsedUp) {
     if (!c.ends) continue;
     StarField field(43200.0f);
     field.move(3);
-    EXPECT_EQ(difference(screenPage(0), field.page()), "") << c.name;
+    EXPECT_EQ(testing::firstDifference(screenPage(0), field.page()), "") << c.name;
     EXPECT_EQ(readKeyNow(), c.pendingAfter) << c.name;
     EXPECT_EQ(readKeyNow(), "") << c.name;
   }
@@ -227,7 +216,8 @@ TEST_F(Blanker, F3OpensTheCalculatorOverTheStarsAndComesBackToThem) {
   ASSERT_TRUE(run());
   StarField atF3(43200.0f);
   atF3.move(2);
-  EXPECT_EQ(difference(screenPage(4), atF3.page()), "") << "the stars saved around the calculator";
+  EXPECT_EQ(testing::firstDifference(screenPage(4), atF3.page()), "")
+      << "the stars saved around the calculator";
   const auto moves = movesShown(43200.0f, screenPage(0), 100);
   ASSERT_TRUE(moves.has_value()) << "the stars are back exactly, nothing of the calculator left";
   EXPECT_GT(*moves, 2) << "and they went on moving";

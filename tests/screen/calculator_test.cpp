@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "console/strings.h"
+#include "support/golden_screen.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
@@ -15,10 +16,8 @@ using testing::blanks;
 using testing::rowText;
 
 constexpr int windowColours = 0x30;    // black on cyan
-constexpr int shadowColours = 0x07;    // light grey on black
 constexpr int displayColours = 0x31;   // blue on cyan
 constexpr int operatorColours = 0x4E;  // yellow on red
-constexpr int elsewhere = 0x51;        // what the window is drawn over
 
 class Calculator : public testing::ScriptedConsole {
  protected:
@@ -124,40 +123,8 @@ TEST_F(Calculator, EmptyWindowWithShadowsOverTheScreen) {
       putCellCode(row, column, 'x');
   EXPECT_FALSE(run());
 
-  // Rows 19-25 from column 48, their characters and their colours: w window, s shadow,
-  // . untouched.
-  const std::string rows[] = {
-      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-      joined({"xx", "        КАЛЬКУЛЯТОР       "_cp, "xxxxx"}),
-      joined({"xx", " ╔═══╦══════════════════╗ "_cp, " xxxx"}),
-      joined({"xx", " ║   ║                  ║ "_cp, " xxxx"}),
-      joined({"xx", " ╚═══╩══════════════════╝ "_cp, " xxxx"}),
-      "xxx                          xxxx",
-      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-  };
-  const std::string colours[] = {
-      ".................................", "..wwwwwwwwwwwwwwwwwwwwwwwwww.....",
-      "..wwwwwwwwwwwwwwwwwwwwwwwwwws....", "..wwwwwwwwwwwwwwwwwwwwwwwwwws....",
-      "..wwwwwwwwwwwwwwwwwwwwwwwwwws....", "...ssssssssssssssssssssssssss....",
-      ".................................",
-  };
-  for (int row = 19; row <= 25; ++row) {
-    const auto i = static_cast<std::size_t>(row - 19);
-    EXPECT_EQ(rowText(row, 48, 80), rows[i]) << "row " << row;
-    for (int column = 48; column <= 80; ++column) {
-      const char kind = colours[i][static_cast<std::size_t>(column - 48)];
-      const int expected = kind == 'w' ? windowColours : kind == 's' ? shadowColours : elsewhere;
-      EXPECT_EQ(attributeAt(row, column), expected) << "row " << row << " column " << column;
-    }
-  }
-}
-
-// A row of a recorded screen, columns `from`..`to`.
-std::string shownRow(const ScreenPage& page, int row, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-  return s;
+  // The window black on cyan with its shadows light grey on black, over the x's.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "calculator_empty"));
 }
 
 TEST_F(Calculator, ResultColoursAndEscClearsToTheEmptyWindow) {
@@ -207,7 +174,7 @@ TEST_F(Calculator, ResultBeyondTheDoubleRangeIsRefusedWithABeep) {
     type("=");
   EXPECT_FALSE(run());
   EXPECT_EQ(term.bells(), 1);
-  const auto before = shownRow(term.shownAtKey(term.keysTaken() - 1).text, 22, 50, 80);
+  const auto before = rowText(term.shownAtKey(term.keysTaken() - 1).text, 22, 50, 80);
   EXPECT_EQ(rowText(22, 50, 80), before) << "the value before stays on display";
   // About 1E+306, in the exponent form that ends by column 80.
   EXPECT_EQ(rowText(22, 57, 73), "%9.99999966000000");
@@ -236,7 +203,7 @@ TEST_F(Calculator, ResultBeyondTheDoubleRangeIsRefusedWithABeep) {
   type("*7==");
   EXPECT_FALSE(run());
   const auto& beforeSeven = term.shownAtKey(start.size() + 300).text;
-  EXPECT_EQ(shownRow(beforeSeven, 22, 57, 79), "%2.568133049803308D+307");
+  EXPECT_EQ(rowText(beforeSeven, 22, 57, 79), "%2.568133049803308D+307");
   EXPECT_EQ(term.bells(), 2);
   EXPECT_EQ(rowText(22, 57, 79), "%2.568133049803308D+307");
 

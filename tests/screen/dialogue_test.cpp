@@ -10,6 +10,7 @@
 #include "accessories/help_topics.h"
 #include "console/strings.h"
 #include "shell/startup.h"
+#include "support/golden_screen.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
@@ -41,27 +42,10 @@ class Dialogue : public testing::ScriptedConsole {
 TEST_F(Dialogue, BackgroundIsTheTitleFrameOnMagentaWithTheResultHints) {
   answers({});
   run();
-  using testing::attributeAt;
-  const std::string_view frame[3] = {" ╔═══════════════════════╗ "_cp,
-                                     " ║   СИСТЕМА =КОРВЕЛА=   ║ "_cp,
-                                     " ╚═══════════════════════╝ "_cp};
-  for (int r = 1; r <= 3; ++r) {
-    EXPECT_EQ(rowText(r, 27, 53, 1), frame[r - 1]) << r;
-    for (int c = 27; c <= 53; ++c)
-      EXPECT_EQ(attributeAt(r, c, 1), 0x1F) << r << "," << c;
-    EXPECT_EQ(attributeAt(r, 26, 1), 0x51);
-    EXPECT_EQ(attributeAt(r, 54, 1), 0x51);
-  }
-  for (int r = 4; r <= 24; ++r) {
-    ASSERT_EQ(rowText(r, 1, 80, 1), std::string(80, ' ')) << r;
-    for (int c = 1; c <= 80; ++c)
-      ASSERT_EQ(attributeAt(r, c, 1), 0x51);  // blue on magenta
-  }
-  EXPECT_EQ(rowText(25, 1, 3, 1), "\x1b/\x1a");
-  EXPECT_EQ(rowText(25, 74, 80, 1), "-печать"_cp);
-  // The first question stands on that background.
-  EXPECT_EQ(promptShown(hoursPrompt.size()), hoursPrompt);
-  EXPECT_EQ(rowText(25, 1, 7), "F1-Help");
+  // Page 1: the title frame white on blue, the rest blue on magenta, the result screen's key
+  // hints; page 0: the first question standing on it.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(1), "dialogue_background"));
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "dialogue_hours"));
 }
 
 struct BoundCase {

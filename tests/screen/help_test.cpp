@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/widgets.h"
+#include "support/golden_screen.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
@@ -69,10 +70,7 @@ class HelpViewer : public testing::ScriptedConsole {
 // Row r of the window shows record first + r - 1 of the file, on every cell of the line.
 void expectLinesFrom(int first, const ScreenPage& page) {
   for (int r = 1; r <= 15; ++r) {
-    std::string shown;
-    for (int c = 6; c <= 74; ++c)
-      shown += static_cast<char>(page[static_cast<std::size_t>((5 + r - 1) * 160 + (c - 1) * 2)]);
-    EXPECT_EQ(shown, recordText(first + r - 1)) << "row " << 5 + r;
+    EXPECT_EQ(rowText(page, 5 + r, 6, 74), recordText(first + r - 1)) << "row " << 5 + r;
   }
 }
 
@@ -81,18 +79,8 @@ const HelpTopic hoursTopic{1, 45};
 TEST_F(HelpViewer, WindowFrameTextAndStatusLine) {
   writeHelpFile(194);
   run({46, 90});
-  expectLinesFrom(46, screenPage(0));
-  const std::string rule(71, "═"_cp[0]);
-  EXPECT_EQ(rowText(5, 4, 76), std::string("╔"_cp) + rule + std::string("╗"_cp));
-  EXPECT_EQ(rowText(21, 4, 76), std::string("╚"_cp) + rule + std::string("╝"_cp));
-  for (int r = 6; r <= 20; ++r) {
-    EXPECT_EQ(rowText(r, 4, 5), "║ "_cp) << r;
-    EXPECT_EQ(rowText(r, 75, 76), " ║"_cp) << r;
-    EXPECT_EQ(attributeAt(r, 4), 0x75) << r;  // magenta frame on light grey
-    for (int c = 6; c <= 74; ++c)
-      ASSERT_EQ(attributeAt(r, c), 0x70) << r << "," << c;  // black text on light grey
-  }
-  EXPECT_EQ(rowText(25, 39, 45), "Esc/F10");
+  // Records 46-60 black on light grey in the magenta frame, the viewer's key hints.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "help_window"));
   EXPECT_EQ(windowGeometry.top, 5);
   EXPECT_EQ(windowGeometry.left, 4);
   EXPECT_EQ(windowGeometry.width, 73);

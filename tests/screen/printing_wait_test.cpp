@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "console/print_spooler.h"
+#include "console/spooler_wait.h"
 #include "console/strings.h"
+#include "platform/print_spooler.h"
 #include "shell/startup.h"
 #include "support/fake_spooler.h"
 #include "support/scoped_variable.h"
@@ -105,7 +106,8 @@ TEST(Spooler, TheArgumentsAndTheDestinationLpIsGiven) {
     testing::FakeSpooler lp{dir.path()};
     const testing::ScopedVariable printer("PRINTER", c.printer);
     const testing::ScopedVariable lpdest("LPDEST", c.lpdest);
-    EXPECT_TRUE(spoolDocument("kor_prn_.tmp", "\x8e\x92\x97\x85\x92\r\n"));
+    EXPECT_EQ(spoolDocument("kor_prn_.tmp", "\x8e\x92\x97\x85\x92\r\n", spoolerWaitLimit),
+              SpoolOutcome::printed);
     EXPECT_EQ(lp.arguments(), c.arguments);
     EXPECT_EQ(lp.lpdestSeen(), c.lpdest ? c.lpdest : "-");
     EXPECT_EQ(lp.printed(), "ОТЧЕТ\r\n") << "the job as UTF-8";

@@ -8,6 +8,7 @@
 #include "modelling/dialogue.h"
 #include "shell/startup.h"
 #include "support/fake_spooler.h"
+#include "support/golden_screen.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
@@ -28,13 +29,6 @@ class ResultScreen : public testing::ScriptedConsole {
         term.extended(s);
   }
 
-  // A drip's table row as it reads.
-  static std::string tableRow(std::string_view number, std::string_view volume,
-                              std::string_view hours, std::string_view minutes,
-                              std::string_view rate) {
-    return joined({number, "-я капельница:   "_cp, volume, " мл.         "_cp, hours, " час. "_cp,
-                   minutes, " мин.         "_cp, rate, " кап/мин."_cp});
-  }
   static void expectNumberColours(int drip, int attribute) {
     for (int c : {3, 4, 41, 42, 49, 50, 65, 66, 67, 68, 69})
       EXPECT_EQ(attributeAt(drip + 9, c), attribute) << "drip " << drip << " column " << c;
@@ -62,19 +56,8 @@ class ResultScreen : public testing::ScriptedConsole {
 TEST_F(ResultScreen, TheTypicalRoad) {
   typicalRoad();
   run();
-  for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(rowText(i + 9, 3, 78),
-              tableRow(" " + std::to_string(i), " 500.0", " 6", " 0", " 27.8"))
-        << i;
-    expectNumberColours(i, i <= 2 ? highlight : normal);
-    EXPECT_EQ(attributeAt(i + 9, 5), normal);
-    EXPECT_EQ(attributeAt(i + 9, 78), normal);
-  }
-  EXPECT_EQ(chart(), bars({{18, '3'}, {18, '1'}, {18, '3'}, {18, '1'}}));
-  EXPECT_EQ(attributeAt(6, 3) >> 4, 5) << "bars stand on magenta";
-  EXPECT_EQ(rowText(14), std::string(80, ' '));
-  EXPECT_EQ(rowText(2, 32, 48), "СИСТЕМА =КОРВЕЛА="_cp);
-  EXPECT_EQ(rowText(25, 74, 80), "-печать"_cp);
+  // Drips 1 and 2 highlighted, their bars cyan and blue on magenta, the key hints.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "result_typical"));
   EXPECT_EQ(screenPage(2), screenPage(0)) << "page 2 holds the screen as drawn";
 }
 
@@ -82,13 +65,8 @@ TEST_F(ResultScreen, LeftMovesAMinuteAndRedrawsThePair) {
   typicalRoad();
   keys({scan::left});
   run();
-  EXPECT_EQ(rowText(10, 3, 78), tableRow(" 1", " 500.0", " 5", "59", " 27.9"));
-  EXPECT_EQ(rowText(11, 3, 78), tableRow(" 2", " 500.0", " 6", " 1", " 27.7"));
-  EXPECT_EQ(rowText(12, 3, 78), tableRow(" 3", " 500.0", " 6", " 0", " 27.8"));
-  // The right-hand bar grows over the first cell of the next one.
-  EXPECT_EQ(chart(), bars({{18, '3'}, {19, '1'}, {17, '3'}, {18, '1'}}));
-  expectNumberColours(1, highlight);
-  expectNumberColours(3, normal);
+  // 5 h 59 min and 6 h 1 min; the right-hand bar grows over the first cell of the next one.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "result_left"));
   EXPECT_EQ(screenPage(2), screenPage(0));
   EXPECT_EQ(term.bells(), 0);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/strings.h"
+#include "support/golden_screen.h"
 #include "support/scripted_console.h"
 
 namespace korvela {
@@ -95,24 +96,9 @@ TEST_F(Widgets, InputBoxFrameShadowsPromptAndAnswer) {
   InputBox(7, 5, 3, 5, 10, 31, 3, "Сколько всего капельниц? "_cp, answer);
   EXPECT_EQ(answer, "42");
 
-  const char bar = "═"_cp[0], block = "█"_cp[0];
-  EXPECT_EQ(rowText(5, 10, 40), joined({"╔"_cp, repeatedCharacter(29, bar), "╗"_cp}));
-  EXPECT_EQ(rowText(6, 10, 10), "║"_cp);
-  EXPECT_EQ(rowText(6, 12, 38), joined({"Сколько всего капельниц? "_cp, "42"}));
-  EXPECT_EQ(rowText(7, 10, 40), joined({"╚"_cp, repeatedCharacter(29, bar), "╝"_cp}));
-  EXPECT_EQ(rowText(6, 41, 41), std::string(1, block));
-  EXPECT_EQ(rowText(7, 41, 41), std::string(1, block));
-  EXPECT_EQ(rowText(8, 11, 41), repeatedCharacter(31, block));
-  EXPECT_EQ(rowText(8, 10, 10), " ") << "the bottom shadow starts one column in";
-  EXPECT_EQ(rowText(5, 41, 41), " ") << "beside the top border stays untouched";
-  EXPECT_EQ(testing::attributeAt(5, 41), 0x51);
-  EXPECT_EQ(testing::attributeAt(5, 10), 0x75);  // magenta frame on light grey
-  EXPECT_EQ(testing::attributeAt(6, 11), 0x75);
-  EXPECT_EQ(testing::attributeAt(6, 12), 0x30);  // prompt black on cyan
-  EXPECT_EQ(testing::attributeAt(6, 37), 0x30);  // the answer's echo too
-  EXPECT_EQ(testing::attributeAt(6, 41), 0x30);  // shadows black
-  EXPECT_EQ(testing::attributeAt(8, 41), 0x30);
-  EXPECT_EQ(rowText(25, 1, 7), "F1-Help");
+  // The frame magenta on light grey, the prompt and the echo black on cyan, the shadows black
+  // blocks, the input's key hints.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "input_box"));
 }
 
 TEST_F(Widgets, WrongInputBoxWithItsFourTones) {
@@ -121,21 +107,7 @@ TEST_F(Widgets, WrongInputBoxWithItsFourTones) {
   term.character('x');
   showWrongInput();
   EXPECT_EQ(lastKey, "x");
-  const char bar = "═"_cp[0];
-  EXPECT_EQ(rowText(11, 19, 62), joined({" ╔"_cp, repeatedCharacter(40, bar), "╗ "_cp}));
-  EXPECT_EQ(rowText(12, 19, 62), joined({" ║"_cp, std::string(13, ' '), "Неправильно!"_cp,
-                                         std::string(15, ' '), "║ "_cp}));
-  EXPECT_EQ(rowText(13, 19, 62),
-            joined({" ║"_cp, std::string(8, ' '), "Попробуем ввести заново!"_cp,
-                    std::string(8, ' '), "║ "_cp}));
-  EXPECT_EQ(rowText(14, 19, 62), " ║ Когда прочтете, нажмите любую клавишу! ║ "_cp);
-  EXPECT_EQ(rowText(15, 19, 62), joined({" ╚"_cp, repeatedCharacter(40, bar), "╝ "_cp}));
-  for (int r = 11; r <= 15; ++r) {
-    for (int c = 19; c <= 62; ++c)
-      ASSERT_EQ(testing::attributeAt(r, c), 0x4E) << r << "," << c;
-    EXPECT_EQ(testing::attributeAt(r, 18), 0x51);
-    EXPECT_EQ(testing::attributeAt(r, 63), 0x51);
-  }
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "wrong_input_box"));  // yellow on red
   const auto& tones = term.tones();
   ASSERT_EQ(tones.size(), 4u);
   const int frequencies[] = {400, 100, 200, 400};
@@ -151,13 +123,7 @@ TEST_F(Widgets, WrongInputBoxWithItsFourTones) {
 TEST_F(Widgets, FrameOfTheWindowGeometryInTheWindowColours) {
   windowGeometry = {5, 4, 73, 17};
   drawFrame();
-  const char bar = "═"_cp[0];
-  EXPECT_EQ(rowText(5, 4, 76), joined({"╔"_cp, repeatedCharacter(71, bar), "╗"_cp}));
-  for (int r = 6; r <= 20; ++r)
-    EXPECT_EQ(rowText(r, 4, 76), joined({"║"_cp, std::string(71, ' '), "║"_cp})) << r;
-  EXPECT_EQ(rowText(21, 4, 76), joined({"╚"_cp, repeatedCharacter(71, bar), "╝"_cp}));
-  EXPECT_EQ(testing::attributeAt(13, 40), 0x75);
-  EXPECT_EQ(rowText(22, 4, 76), std::string(73, ' '));
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "window_frame"));
   windowGeometry.width = 1;
   EXPECT_THROW(drawFrame(), Failure);
 }

@@ -1,12 +1,9 @@
-// A scripted console for the bedside panel's flows: fresh settings, the clock at 08:00, and the
-// UTF-8 text of a page's cells.
+// A scripted console for the bedside panel's flows: fresh settings and the clock at 08:00.
 #pragma once
 
 #include <chrono>
-#include <string>
 
 #include "bedside/state.h"
-#include "platform/cp866.h"
 #include "support/scripted_console.h"
 
 namespace korvela::testing {
@@ -24,20 +21,6 @@ class BedsideConsole : public ScriptedConsole {
     term = ScriptedTerminal{};
     bedsideSettings = {};
     term.setTimeOfDay(time);
-  }
-  // Row `row`, columns `from`..`to` of a page, in UTF-8.
-  static std::string text(const ScreenPage& page, int row, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c)
-      s += static_cast<char>(page[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-    return cp866ToUtf8(s);
-  }
-  // Every row of a page in UTF-8 between bars, for a failure's message and for phrases anywhere.
-  static std::string screenText(const ScreenPage& page) {
-    std::string s;
-    for (int r = 1; r <= 25; ++r)
-      s += "|" + text(page, r, 1, 80) + "|\n";
-    return s;
   }
 };
 

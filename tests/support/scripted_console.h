@@ -1,4 +1,4 @@
-// A console attached to a scripted terminal, fresh for every test, and readers of page 0.
+// A console attached to a scripted terminal, fresh for every test, and readers of its pages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "console/graphics.h"
 #include "platform/scripted_terminal.h"
 #include "shell/startup.h"
+#include "support/page_text.h"
 #include "support/temp_dir.h"
 
 namespace korvela::testing {
@@ -55,13 +56,10 @@ class ScriptedConsole : public ::testing::Test {
   bool ended = false;
 };
 
-// The character codes of row `row`, columns `from`..`to` of a page, as CP866 bytes.
+// The character codes of row `row`, columns `from`..`to` of the console's page `page`, as CP866
+// bytes.
 inline std::string rowText(int row, int from = 1, int to = screenColumns, int page = 0) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(
-        screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (c - 1) * 2)]);
-  return s;
+  return rowText(screenPage(page), row, from, to);
 }
 
 inline std::string blanks(std::size_t n) {
@@ -72,7 +70,7 @@ inline CursorPosition at(int row, int column) {
 }
 
 inline int attributeAt(int row, int column, int page = 0) {
-  return screenPage(page)[static_cast<std::size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
+  return attributeAt(screenPage(page), row, column);
 }
 
 // The graphics mode as the console holds it: whether it is on, and the pixel at x, y (0 off the

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/ncurses/colours.h"
 #include "pty_fixture.h"
+#include "support/page_text.h"
 
 namespace korvela {
 namespace {
@@ -30,7 +31,7 @@ ScreenPage blankPage(std::uint8_t attribute = 0x07) {
 }
 
 void putCell(ScreenPage& page, int row, int column, std::uint8_t code, std::uint8_t attribute) {
-  const auto at = static_cast<std::size_t>((row - 1) * screenColumns + column - 1) * 2;
+  const auto at = testing::cellOffset(row, column);
   page[at] = code;
   page[at + 1] = attribute;
 }
@@ -87,17 +88,17 @@ TEST(TerminalColours, PcColoursMapToTheAnsiColoursOfTheSameName) {
 TEST_F(NcursesTerminalTest, RefusesWhatIsNoTerminalTouchingNothing) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  EXPECT_THROW(NcursesTerminal::open(fds[0], fds[1]), TerminalUnavailable);
+  EXPECT_THROW(NcursesTerminal::open(fds[0], fds[1]), BackendUnavailable);
   close(fds[0]);
   close(fds[1]);
 
   Pty pty;
   setenv("TERM", "no-such-terminal-kind", 1);
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   setenv("TERM", "dumb", 1);
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   unsetenv("TERM");
-  EXPECT_THROW(openOn(pty), TerminalUnavailable);
+  EXPECT_THROW(openOn(pty), BackendUnavailable);
   EXPECT_EQ(pty.takeOutput(), "");
 }
 
@@ -130,7 +131,7 @@ TEST_F(NcursesTerminalTest, UnchangedFrameWritesNothingAndAChangeOnlyItsCells) {
 
   term->present(Frame{page, {}});
   EXPECT_EQ(pty.takeOutput(), "");
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, AttributesShowAsTerminalColours) {
@@ -159,7 +160,7 @@ TEST_F(NcursesTerminalTest, AttributesShowAsTerminalColours) {
     EXPECT_NE(out.find(c.sequence), std::string::npos)
         << int(c.attribute) << ": " << ::testing::PrintToString(out);
   }
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, TypedBytesArriveAsKeys) {
@@ -194,7 +195,7 @@ TEST_F(NcursesTerminalTest, TypedBytesArriveAsKeys) {
   pty.type("z");
   term->idle(std::chrono::seconds(10));  // input cuts the pause short
   EXPECT_EQ(term->pollKey(), TerminalKey::character('z'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, CursorShowsWhereAndHowTheFrameSays) {
@@ -213,7 +214,7 @@ TEST_F(NcursesTerminalTest, CursorShowsWhereAndHowTheFrameSays) {
   out = pty.takeOutput();
   EXPECT_NE(out.find("\x1b[1 q"), std::string::npos) << ::testing::PrintToString(out);
 
-  term->restore();
+  term->giveBack();
   EXPECT_NE(pty.takeOutput().find("\x1b[2 q"), std::string::npos);  // the terminal's own shape
 }
 
@@ -233,7 +234,7 @@ TEST_F(NcursesTerminalTest, BellsTonesAndSleeps) {
   term->sleepFor(std::chrono::milliseconds(30));
   EXPECT_GE(term->now() - start, std::chrono::milliseconds(30));
   EXPECT_EQ(term->pollKey(), TerminalKey::character('k'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
@@ -244,7 +245,7 @@ TEST_F(NcursesTerminalTest, LinuxConsoleTonesHaveTheirPitchAndLength) {
   pty.takeOutput();
   term->startTone(440, std::chrono::milliseconds(100));
   EXPECT_EQ(pty.takeOutput(), "\x1b[10;440]\x1b[11;100]\a\x1b[10]\x1b[11]");
-  term->restore();
+  term->giveBack();
 }
 
 TEST(TerminalColours, WithoutColoursTheSelectedPairAndNeighbouringBarsStandApart) {
@@ -284,7 +285,7 @@ TEST_F(NcursesTerminalTest, ClosedTerminalEndsTheWait) {
   auto term = openOn(pty);
   pty.hangUp();
   EXPECT_THROW(term->waitForKey(), TerminalLost);
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, SmallTerminalShowsOnlyTheNoticeUntilResized) {
@@ -308,7 +309,7 @@ TEST_F(NcursesTerminalTest, SmallTerminalShowsOnlyTheNoticeUntilResized) {
   pty.resize(24, 80);
   term->idle(std::chrono::milliseconds(1));
   EXPECT_NE(pty.takeOutput().find("Увеличьте"), std::string::npos);
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, KeysTypedBehindTheNoticeAreDroppedWithABell) {
@@ -329,7 +330,7 @@ TEST_F(NcursesTerminalTest, KeysTypedBehindTheNoticeAreDroppedWithABell) {
   EXPECT_NE(pty.takeOutput().find("█"), std::string::npos);
   pty.type("y");
   EXPECT_EQ(term->waitForKey(), TerminalKey::character('y'));
-  term->restore();
+  term->giveBack();
 }
 
 TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAlone) {
@@ -345,7 +346,7 @@ TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAl
     const auto out = pty.takeOutput();
     EXPECT_NE(out.find("█"), std::string::npos) << out;
     EXPECT_EQ(out.find("Увеличьте"), std::string::npos) << out;
-    term->restore();
+    term->giveBack();
   }
   unsetenv("LINES");
   unsetenv("COLUMNS");
@@ -356,7 +357,7 @@ TEST_F(NcursesTerminalTest, NarrowNoticeIsFoldedAndTheSizeComesFromTheTerminalAl
   const auto out = pty.takeOutput();
   for (const char* line : {"Увеличьте", "окно", "терминала до", "80×25"})
     EXPECT_NE(out.find(line), std::string::npos) << line << ": " << out;
-  term->restore();
+  term->giveBack();
 }
 
 void expectSameModes(const termios& a, const termios& b) {
@@ -384,9 +385,9 @@ TEST_F(NcursesTerminalTest, RestoreGivesTheModesBackOnceAndReplaysStandardError)
   [[maybe_unused]] auto n = write(2, note, std::strlen(note));
   EXPECT_EQ(pty.takeOutput().find(note), std::string::npos);
 
-  term->restore();
+  term->giveBack();
   const auto out = pty.takeOutput();
-  term->restore();
+  term->giveBack();
   dup2(savedStderr, 2);
   close(savedStderr);
 

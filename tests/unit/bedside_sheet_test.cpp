@@ -12,6 +12,7 @@
 
 #include "bedside/state.h"
 #include "platform/cp866.h"
+#include "support/fixture_document.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"
 #include "support/time_zone.h"
@@ -21,24 +22,8 @@ namespace korvela {
 namespace {
 
 using testing::documentLines;
+using testing::fixtureDocument;
 using testing::planOf;
-
-// The fixture is kept readable, in UTF-8 with plain line ends; the sheet is CP866 with CR LF.
-std::string fixture(const char* name) {
-  std::ifstream in(std::string(KORVELA_SOURCE_DIR "/tests/fixtures/") + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  std::string bytes;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = decodeUtf8(text, i);
-    if (*c == U'\n') {
-      bytes += "\r\n";
-      continue;
-    }
-    bytes += static_cast<char>(cp866Byte(*c).value());
-  }
-  return bytes;
-}
 
 // A start at `minute` of `date` by a clock on UTC, the zone every case here runs in.
 BedsideSettings startingAt(CalendarDate date, int minute, int factor) {
@@ -54,7 +39,8 @@ TEST_F(BedsideSheet, TheWorkedPlanByteForByte) {
   const auto plan = planOf(24, {500, 500, 500, 500});
   const auto schedule = testing::evenSchedule(plan);
   const auto settings = startingAt({2026, 12, 23}, 8 * 60, 20);
-  EXPECT_EQ(bedsideSheetText(plan, schedule, settings), fixture("bedside_sheet_typical.txt"));
+  EXPECT_EQ(bedsideSheetText(plan, schedule, settings),
+            fixtureDocument("bedside_sheet_typical.txt"));
 }
 
 // The worked reading, 280 mL of drip 1 left at 11:00, in either way.
@@ -64,11 +50,11 @@ TEST_F(BedsideSheet, TheWorkedReadingByteForByte) {
   const auto settings = startingAt({2026, 12, 23}, 8 * 60, 20);
   const BedsideReading reading{11 * 60, 1, 2800};
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings, {reading, ReadingWay::finishOnTime}),
-            fixture("bedside_sheet_reading_a.txt"));
+            fixtureDocument("bedside_sheet_reading_a.txt"));
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings, {reading, ReadingWay::keepTheRate}),
-            fixture("bedside_sheet_reading_b.txt"));
+            fixtureDocument("bedside_sheet_reading_b.txt"));
   EXPECT_EQ(bedsideSheetText(plan, schedule, settings, BedsideReadingState{}),
-            fixture("bedside_sheet_typical.txt"))
+            fixtureDocument("bedside_sheet_typical.txt"))
       << "without a reading the sheet is as it was";
 }
 

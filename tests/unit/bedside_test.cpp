@@ -52,12 +52,16 @@ TEST_F(Bedside, EachDropFactor) {
     int factor;
     int whole;
     int per15;
-  } cases[] = {{10, 14, 4}, {15, 21, 5}, {20, 28, 7}, {60, 83, 21}};
+    const char* text;
+  } cases[] = {{10, 14, 4, "при 10 кап/мл"},
+               {15, 21, 5, "при 15 кап/мл"},
+               {20, 28, 7, "при 20 кап/мл"},
+               {60, 83, 21, "при 60 кап/мл"}};
   for (const auto& c : cases) {
     const auto f = bedsideFigures(plan, evenly(plan), testing::utcStart(480), c.factor);
     EXPECT_EQ(f.drips[0].wholeDropsPerMinute, c.whole) << c.factor;
     EXPECT_EQ(f.drips[0].dropsPer15Seconds, c.per15) << c.factor;
-    EXPECT_EQ(cp866ToUtf8(factorText(c.factor)), "при " + std::to_string(c.factor) + " кап/мл");
+    EXPECT_EQ(cp866ToUtf8(factorText(c.factor)), c.text);
   }
   // The factor key's round: from the default on through all four and back.
   std::vector<int> round{20};

@@ -73,12 +73,26 @@ TEST(Rational, PicturesFromTheExactValue) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(pictureText(c.picture, c.value), c.text) << c.picture << " " << c.text;
-  // Where the binary value is exact, the two roads meet, the "%" forms included.
-  for (const double v : {0.0, 0.25, 12.5, 999.75, 123456.5, 1e9 + 0.5})
-    for (const char* picture : {"##.#", "####.#", "####"})
-      EXPECT_EQ(pictureText(picture, Rational(static_cast<std::int64_t>(v * 4), 4)),
-                pictureText(picture, v))
-          << picture << " " << v;
+  // Where the binary value is exact, both roads give the same text, the "%" forms included.
+  const struct {
+    double value;
+    const char* texts[3];  // in "##.#", "####.#" and "####"
+  } exact[] = {
+      {0.0, {" 0.0", "   0.0", "   0"}},
+      {0.25, {" 0.3", "   0.3", "   0"}},
+      {12.5, {"12.5", "  12.5", "  13"}},
+      {999.75, {"%999.8", " 999.8", "1000"}},
+      {123456.5, {"%123456.5", "%123456.5", "%123457"}},
+      {1e9 + 0.5, {"%1.0000000005D+09", "%1.0000000005D+09", "%1.0000000005D+09"}},
+  };
+  const char* pictures[] = {"##.#", "####.#", "####"};
+  for (const auto& e : exact)
+    for (std::size_t p = 0; p < 3; ++p) {
+      EXPECT_EQ(pictureText(pictures[p], Rational(static_cast<std::int64_t>(e.value * 4), 4)),
+                e.texts[p])
+          << pictures[p] << " " << e.value;
+      EXPECT_EQ(pictureText(pictures[p], e.value), e.texts[p]) << pictures[p] << " " << e.value;
+    }
 }
 
 TEST(ExactSum, ADozenUnrelatedDenominatorsAndAHalf) {

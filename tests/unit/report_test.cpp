@@ -13,6 +13,7 @@
 #include "modelling/schedule.h"
 #include "shell/startup.h"
 #include "support/fake_spooler.h"
+#include "support/golden_screen.h"
 #include "support/plans.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
@@ -93,12 +94,12 @@ TEST_F(Report, ARateWiderThanItsPicturePutsTheUnitOnALineOfItsOwn) {
   print(planOf(36, std::vector<float>(12, 9999.9f)));
   const auto lines = documentLines(report());
   ASSERT_EQ(lines.size(), 9u + 2 * 12);
+  const char* numbers[] = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12"};
   for (int drip = 1; drip <= 12; ++drip) {
     const auto first = static_cast<std::size_t>(8 + 2 * (drip - 1));
-    const std::string number = (drip < 10 ? " " : "") + std::to_string(drip);
-    EXPECT_EQ(
-        lines[first],
-        joined({number, "-я капельница:   9999.9 мл.         3 час.  0 мин.        %1111.1"_cp}))
+    EXPECT_EQ(lines[first],
+              joined({numbers[drip - 1],
+                      "-я капельница:   9999.9 мл.         3 час.  0 мин.        %1111.1"_cp}))
         << drip;
     EXPECT_EQ(lines[first + 1], joined({std::string(66, ' '), "кап/мин."_cp})) << drip;
   }
@@ -128,20 +129,8 @@ TEST_F(Report, PrintingAgainReplacesTheFile) {
 
 TEST_F(Report, TheWaitingBoxIsShownWhileTheSpoolerRuns) {
   print(typicalPlan());
-  const std::string_view box[4] = {
-      " ╔═════════════════════════════════╗ "_cp,
-      " ║      Пожалуйста, подождите!     ║ "_cp,
-      " ║      Печатается документ...     ║ "_cp,
-      " ╚═════════════════════════════════╝ "_cp,
-  };
-  // 15 on 10, which the attribute holds as bright white on green.
-  for (int row = 14; row <= 17; ++row) {
-    EXPECT_EQ(rowText(row, 22, 58), box[row - 14]) << row;
-    for (int column = 22; column <= 58; ++column)
-      ASSERT_EQ(attributeAt(row, column), 0x2F) << row << "," << column;
-    EXPECT_NE(attributeAt(row, 21), 0x2F);
-    EXPECT_NE(attributeAt(row, 59), 0x2F);
-  }
+  // The box bright white on green (15 on 10) in the middle of the screen.
+  EXPECT_TRUE(testing::isGoldenScreen(screenPage(0), "printing_wait_box"));
   // Nothing presents after lp has run, so the last frame is the one shown before it ran.
   ASSERT_TRUE(term.lastShown());
   EXPECT_EQ(term.lastShown()->text, screenPage(0));

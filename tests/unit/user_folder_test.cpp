@@ -1,5 +1,5 @@
 // Where --documents works: the documents folder xdg-user-dirs names, KORVELA inside it.
-#include "console/user_folder.h"
+#include "platform/user_dirs.h"
 
 #include <gtest/gtest.h>
 

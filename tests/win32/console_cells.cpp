@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

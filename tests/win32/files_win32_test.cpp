@@ -9,9 +9,9 @@
 #include "accessories/help_source.h"
 #include "console/failure.h"
 #include "console/files.h"
-#include "console/program_folder.h"
 #include "console/replace_file.h"
 #include "console/text_output.h"
+#include "platform/program_folder.h"
 #include "support/failure_of.h"
 #include "support/temp_dir.h"
 
@@ -113,7 +113,7 @@ TEST(FilesOnWindows, AppendedAndMadeByARenameOverTheName) {
 
 TEST(FilesOnWindows, TheHelpFileBesideTheProgramIsOnlyRead) {
   testing::TempDir dir;
-  const std::string installed = besideProgram("kor_help.dat");
+  const std::string installed = installedFile("kor_help.dat", "/not/used/on/windows");
   ASSERT_FALSE(installed.empty());
   EXPECT_EQ(fs::path(reinterpret_cast<const char8_t*>(installed.c_str())).filename(),
             "kor_help.dat");

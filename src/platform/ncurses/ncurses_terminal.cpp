@@ -88,7 +88,7 @@ bool chooseUtf8Locale() {
 class CursesTerminal final : public NcursesTerminal {
  public:
   CursesTerminal(int inputFd, int outputFd, const char* termName);
-  ~CursesTerminal() override { restore(); }
+  ~CursesTerminal() override { giveBack(); }
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
@@ -100,7 +100,7 @@ class CursesTerminal final : public NcursesTerminal {
   bool showsColours() const override { return colours_ >= 8; }
   void ringBell() override;
   void startTone(int frequency, Nanoseconds duration) override;
-  void restore() override;
+  void giveBack() override;
 
  private:
   struct CellStyle {
@@ -166,7 +166,7 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
   savedLocale_ = locale ? locale : "C";
   if (!chooseUtf8Locale()) {
     std::setlocale(LC_CTYPE, savedLocale_.c_str());
-    throw TerminalUnavailable("нет локали с кодировкой UTF-8 (C.UTF-8)");
+    throw BackendUnavailable("нет локали с кодировкой UTF-8 (C.UTF-8)");
   }
 
   modes_[0].fd = inFd_;
@@ -178,7 +178,7 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
   // Our handlers first: curses installs its own only where it finds the default.
   if (!rescue::arm(modes_, modeCount_)) {
     std::setlocale(LC_CTYPE, savedLocale_.c_str());
-    throw TerminalUnavailable("терминал уже занят");
+    throw BackendUnavailable("терминал уже занят");
   }
   if (sameDevice(2, outFd_)) stderrhold::hold();
 
@@ -196,7 +196,7 @@ CursesTerminal::CursesTerminal(int inputFd, int outputFd, const char* termName)
   if (outFile_ && inFile_) screen_ = newterm(termName, outFile_, inFile_);
   if (!screen_) {
     undo();
-    throw TerminalUnavailable("не удалось открыть терминал TERM=" + std::string(termName));
+    throw BackendUnavailable("не удалось открыть терминал TERM=" + std::string(termName));
   }
   set_term(screen_);
   raw();  // Ctrl+C and Ctrl+Z are keys like any other
@@ -265,7 +265,7 @@ void CursesTerminal::undo() {
   stderrhold::release();
 }
 
-void CursesTerminal::restore() {
+void CursesTerminal::giveBack() {
   if (!up_) return;
   rescue::SignalBlock block;  // a signal now is handled once the terminal is back
   up_ = false;
@@ -509,11 +509,11 @@ void CursesTerminal::startTone(int frequency, Nanoseconds duration) {
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(int inputFd, int outputFd) {
   if (!isatty(inputFd) || !isatty(outputFd))
-    throw TerminalUnavailable("ввод или вывод программы — не терминал");
+    throw BackendUnavailable("ввод или вывод программы — не терминал");
   const char* termName = std::getenv("TERM");
   if (termName == nullptr || *termName == '\0')
-    throw TerminalUnavailable("переменная TERM не задана");
-  if (const auto problem = terminfoProblem(termName, outputFd)) throw TerminalUnavailable(*problem);
+    throw BackendUnavailable("переменная TERM не задана");
+  if (const auto problem = terminfoProblem(termName, outputFd)) throw BackendUnavailable(*problem);
   return std::make_unique<CursesTerminal>(inputFd, outputFd, termName);
 }
 

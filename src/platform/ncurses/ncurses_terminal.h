@@ -2,25 +2,17 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "platform/terminal.h"
+#include "platform/backend_terminal.h"
 
 namespace korvela {
 
-// Standard input or output is not a terminal, or TERM names no known terminal.
-class TerminalUnavailable : public std::runtime_error {
+class NcursesTerminal : public BackendTerminal {
  public:
-  explicit TerminalUnavailable(const std::string& why) : std::runtime_error(why) {}
-};
-
-class NcursesTerminal : public Terminal {
- public:
-  // Takes the terminal on; throws TerminalUnavailable, touching nothing, when it cannot.
+  // Takes the terminal on; throws BackendUnavailable, touching nothing, when it cannot (standard
+  // input or output is not a terminal, or TERM names no known terminal). Given back, it leaves
+  // the modes, the cursor and the screen the user had.
   static std::unique_ptr<NcursesTerminal> open(int inputFd = 0, int outputFd = 1);
-  // Gives the terminal back: modes, cursor and the screen the user had.
-  virtual void restore() = 0;
 };
 
 }  // namespace korvela

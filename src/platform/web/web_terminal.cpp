@@ -38,8 +38,12 @@ double korvela_web_audio_position();
 // A tone of `samples` from sample `start` on, of which the first `count` are given (the rest
 // repeat them: a whole second of a tone of whole hertz is whole cycles).
 void korvela_web_tone(double start, double samples, const std::int16_t* wave, int count);
-// Has the page say that the program ended; the storage takes the folder once more.
-void korvela_web_close(int status, const char* message);
+// Takes the keyboard away from the program; the storage takes the folder once more.
+void korvela_web_give_back();
+// A line for the user, shown when the program has ended.
+void korvela_web_tell(const char* line);
+// Has the page say that the program ended, once the storage holds the folder.
+void korvela_web_ended(int status);
 }
 
 namespace korvela {
@@ -134,11 +138,12 @@ class PageTerminal final : public WebTerminal {
   }
   void ringBell() override { startTone(bellToneFrequency, bellToneLength); }
   void startTone(int frequency, Nanoseconds duration) override;
-  void close(int status, std::string_view message) override {
+  void giveBack() override {
+    if (givenBack_) return;
+    givenBack_ = true;
     korvela_web_cursor(0, 0, 0, 0, 0, 0);
     korvela_web_blink(nullptr, 0);
-    const std::string text(message);
-    korvela_web_close(status, text.c_str());
+    korvela_web_give_back();
   }
 
   // A key press of the page, its code and key in keyText_: whether the program takes it.
@@ -147,6 +152,7 @@ class PageTerminal final : public WebTerminal {
   static inline PageTerminal* page = nullptr;
 
  private:
+  bool givenBack_ = false;
   std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, the raster's
   std::vector<std::uint32_t> rgba_;    // the same as the canvas takes them: R, G, B, A in memory
   RasterShown shown_;
@@ -209,6 +215,15 @@ bool PageTerminal::keyDown(unsigned modifiers) {
 
 std::unique_ptr<WebTerminal> WebTerminal::open() {
   return std::make_unique<PageTerminal>();
+}
+
+void WebTerminal::tell(std::string_view line) {
+  const std::string text(line);
+  korvela_web_tell(text.c_str());
+}
+
+void WebTerminal::ended(int status) {
+  korvela_web_ended(status);
 }
 
 }  // namespace korvela

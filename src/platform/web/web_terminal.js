@@ -20,6 +20,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     altLeft: false,
     altRight: false,
+    told: [],
 
     start: function(keyText, keyTextSize) {
       korvelaPage.keyText = keyText;
@@ -331,13 +332,26 @@ mergeInto(LibraryManager.library, {
     if (source.loop) source.stop((start + samples) / 44100);
   },
 
-  korvela_web_close__deps: ['$korvelaPage', '$korvelaStorage'],
-  korvela_web_close: function(status, message) {
-    var text = UTF8ToString(message);
+  // The page given back: no more keys reach the program, and the storage takes the folder once
+  // more.
+  korvela_web_give_back__deps: ['$korvelaPage', '$korvelaStorage'],
+  korvela_web_give_back: function() {
     window.removeEventListener('keydown', korvelaPage.onKeyDown, true);
     window.removeEventListener('keyup', korvelaPage.onKeyUp, true);
-    korvelaStorage.sync(function() {
-      if (Module['korvelaEnded']) Module['korvelaEnded'](status, text);
+    if (korvelaStorage.queue) korvelaStorage.sync(function() {});
+  },
+
+  // A line for the user (why the program could not start, the crash notice), shown when it ends.
+  korvela_web_tell__deps: ['$korvelaPage'],
+  korvela_web_tell: function(line) {
+    korvelaPage.told.push(UTF8ToString(line));
+  },
+
+  // Has the page say that the program ended with `status`, once the storage holds the folder.
+  korvela_web_ended__deps: ['$korvelaPage', '$korvelaStorage'],
+  korvela_web_ended: function(status) {
+    Promise.resolve(korvelaStorage.queue).then(function() {
+      if (Module['korvelaEnded']) Module['korvelaEnded'](status, korvelaPage.told.join('\n'));
     });
   },
 });

@@ -13,7 +13,6 @@
 
 #include "platform/display_cells.h"
 #include "platform/size_notice.h"
-#include "platform/wide_text_win32.h"
 #include "platform/win32/console_keys.h"
 #include "platform/win32/console_rescue.h"
 #include "platform/win32/wave_tones.h"
@@ -36,7 +35,7 @@ class Win32Console final : public ConsoleTerminal {
       : saved_(saved), buffer_(buffer) {
     checkSize();
   }
-  ~Win32Console() override { restore(); }
+  ~Win32Console() override { giveBack(); }
   Win32Console(const Win32Console&) = delete;
   Win32Console& operator=(const Win32Console&) = delete;
 
@@ -49,7 +48,7 @@ class Win32Console final : public ConsoleTerminal {
   void startTone(int frequency, Nanoseconds duration) override {
     tones_.start(frequency, duration);
   }
-  void restore() override;
+  void giveBack() override;
 
  private:
   void paint();
@@ -227,7 +226,7 @@ TerminalKey Win32Console::waitForKey() {
   return key;
 }
 
-void Win32Console::restore() {
+void Win32Console::giveBack() {
   if (!up_) return;
   up_ = false;
   tones_.finish();
@@ -246,18 +245,18 @@ std::unique_ptr<ConsoleTerminal> ConsoleTerminal::open() {
   saved.input = GetStdHandle(STD_INPUT_HANDLE);
   if (saved.input == INVALID_HANDLE_VALUE || saved.input == nullptr ||
       !GetConsoleMode(saved.input, &saved.inputMode))
-    throw ConsoleUnavailable("ввод программы — не консоль");
+    throw BackendUnavailable("ввод программы — не консоль");
   saved.userBuffer =
       CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, 0, nullptr);
-  if (saved.userBuffer == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("нет консоли для вывода");
+  if (saved.userBuffer == INVALID_HANDLE_VALUE) throw BackendUnavailable("нет консоли для вывода");
   GetConsoleCursorInfo(saved.userBuffer, &saved.cursor);
   const HANDLE buffer =
       CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (buffer == INVALID_HANDLE_VALUE) {
     CloseHandle(saved.userBuffer);
-    throw ConsoleUnavailable("консоль не дает своего экранного буфера");
+    throw BackendUnavailable("консоль не дает своего экранного буфера");
   }
   console_rescue::arm(saved);
   // The window first shrinks to the screen where it is larger, so that the buffer may be 80x25.
@@ -272,19 +271,6 @@ std::unique_ptr<ConsoleTerminal> ConsoleTerminal::open() {
   // no quick edit, whose mouse selection would stop the program's output.
   SetConsoleMode(saved.input, ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_INPUT);
   return std::make_unique<Win32Console>(saved, buffer);
-}
-
-void sayOnStandardError(const std::string& utf8) {
-  const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-  DWORD mode = 0;
-  if (err != INVALID_HANDLE_VALUE && err != nullptr && GetConsoleMode(err, &mode)) {
-    if (const auto wide = wideFromUtf8(utf8 + "\r\n")) {
-      DWORD written = 0;
-      WriteConsoleW(err, wide->data(), static_cast<DWORD>(wide->size()), &written, nullptr);
-      return;
-    }
-  }
-  std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 
 }  // namespace korvela

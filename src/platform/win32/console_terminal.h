@@ -3,29 +3,17 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "platform/terminal.h"
+#include "platform/backend_terminal.h"
 
 namespace korvela {
 
-// The program's standard input is no console.
-class ConsoleUnavailable : public std::runtime_error {
+class ConsoleTerminal : public BackendTerminal {
  public:
-  explicit ConsoleUnavailable(const std::string& why) : std::runtime_error(why) {}
-};
-
-class ConsoleTerminal : public Terminal {
- public:
-  // Takes the console on; throws ConsoleUnavailable, touching nothing, when it cannot.
+  // Takes the console on; throws BackendUnavailable, touching nothing, when it cannot (the
+  // program's standard input is no console). Given back, it leaves the user's screen buffer,
+  // input mode and cursor.
   static std::unique_ptr<ConsoleTerminal> open();
-  // Gives the console back: the user's screen buffer, input mode and cursor.
-  virtual void restore() = 0;
 };
-
-// Says `utf8` and a line end on standard error: as wide characters on a console, so that
-// Cyrillic shows whatever its code page, else as the bytes they are.
-void sayOnStandardError(const std::string& utf8);
 
 }  // namespace korvela

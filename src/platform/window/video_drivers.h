@@ -5,7 +5,7 @@
 
 namespace korvela {
 
-// SDL's list of drivers to try, comma-separated; throws WindowUnavailable, saying so, when there
+// SDL's list of drivers to try, comma-separated; throws BackendUnavailable, saying so, when there
 // is no display at all.
 std::string videoDrivers();
 

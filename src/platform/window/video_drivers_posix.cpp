@@ -22,7 +22,7 @@ std::string videoDrivers() {
   if (hasDisplay("DISPLAY")) drivers = "x11";
   if (hasDisplay("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
   if (drivers.empty())
-    throw WindowUnavailable("нет дисплея для окна (не заданы DISPLAY и WAYLAND_DISPLAY)");
+    throw BackendUnavailable("нет дисплея для окна (не заданы DISPLAY и WAYLAND_DISPLAY)");
   return drivers;
 }
 

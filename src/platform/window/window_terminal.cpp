@@ -36,7 +36,7 @@ class SdlWindow final : public WindowTerminal {
     SDL_StartTextInput();
     repaintWhole();
   }
-  ~SdlWindow() override { close(); }
+  ~SdlWindow() override { giveBack(); }
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -51,7 +51,7 @@ class SdlWindow final : public WindowTerminal {
   void startTone(int frequency, Nanoseconds duration) override {
     if (window_) tones_.start(frequency, duration, now());
   }
-  void close() override;
+  void giveBack() override;
 
  private:
   void handle(const SDL_Event& e);
@@ -246,7 +246,7 @@ void SdlWindow::sleepFor(Nanoseconds duration) {
   wait(now() + duration, false);
 }
 
-void SdlWindow::close() {
+void SdlWindow::giveBack() {
   if (!window_) return;
   tones_.finish();
   SDL_DestroyWindow(window_);
@@ -269,14 +269,14 @@ std::unique_ptr<WindowTerminal> WindowTerminal::open() {
   const std::string drivers = videoDrivers();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw WindowUnavailable(std::string("нет дисплея для окна: ") + SDL_GetError());
+    throw BackendUnavailable(std::string("нет дисплея для окна: ") + SDL_GetError());
   SDL_Window* window = SDL_CreateWindow("KORVELA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         rasterWidth, rasterHeight, SDL_WINDOW_RESIZABLE);
   if (!window || !SDL_GetWindowSurface(window)) {
     const std::string why = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
-    throw WindowUnavailable("не удалось открыть окно: " + why);
+    throw BackendUnavailable("не удалось открыть окно: " + why);
   }
   SDL_SetWindowMinimumSize(window, rasterWidth, rasterHeight);
   return std::make_unique<SdlWindow>(window);

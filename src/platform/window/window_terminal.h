@@ -3,25 +3,16 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "platform/terminal.h"
+#include "platform/backend_terminal.h"
 
 namespace korvela {
 
-// No display to open a window on, or SDL could not start.
-class WindowUnavailable : public std::runtime_error {
+class WindowTerminal : public BackendTerminal {
  public:
-  explicit WindowUnavailable(const std::string& why) : std::runtime_error(why) {}
-};
-
-class WindowTerminal : public Terminal {
- public:
-  // Opens the window; throws WindowUnavailable when it cannot.
+  // Opens the window; throws BackendUnavailable when it cannot (no display to open a window on,
+  // or SDL could not start). Given back, it lets the tones play out and closes the window.
   static std::unique_ptr<WindowTerminal> open();
-  // Lets the tones play out and closes the window.
-  virtual void close() = 0;
 };
 
 }  // namespace korvela

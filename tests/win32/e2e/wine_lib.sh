@@ -48,11 +48,11 @@ korvela_pid() {
 
 # same_cells NAME: waits until the console holds, cell for cell (glyphs and attribute bytes),
 # the screen the scripted terminal shows after the same keys ($KORVELA_EXPECTED_CELLS/NAME.txt,
-# made by tests/win32/build_and_test.sh from the Linux build). Without that folder the test is
+# made by tests/win32/expected_cells.sh from the Linux build). Without that folder the test is
 # skipped (77), saying so; a folder without NAME.txt is a failure.
 same_cells() {
   if [ -z "${KORVELA_EXPECTED_CELLS:-}" ]; then
-    echo "SKIP: no KORVELA_EXPECTED_CELLS (tests/win32/build_and_test.sh makes them): $1 not compared"
+    echo "SKIP: no KORVELA_EXPECTED_CELLS (tests/win32/expected_cells.sh makes them): $1 not compared"
     exit 77
   fi
   local expected=$KORVELA_EXPECTED_CELLS/$1.txt i

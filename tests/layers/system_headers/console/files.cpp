@@ -1,0 +1,5 @@
+#include <cerrno>
+#include <fcntl.h>
+
+#include "platform/file_access.h"
+#include "platform/posix/files.h"

@@ -1,0 +1,3 @@
+#include <chrono>
+#include <mmsystem.h>
+# include <csignal>

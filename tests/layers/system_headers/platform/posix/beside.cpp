@@ -1,0 +1,2 @@
+#include "files.h"
+#include "platform/win32/paths.h"

@@ -1,0 +1,3 @@
+#include <io.h>
+#include <shlobj.h>
+#include "platform/file_access.h"

@@ -1,0 +1,4 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <winspool.h>
+#include <string>
