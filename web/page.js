@@ -14,15 +14,18 @@
   let program = null;
 
   // The largest whole multiple of the 640 by 400 pixels, in the screen's own pixels, that fits
-  // above the keys; on a screen too small even for one, the largest size that fits.
+  // above the keys, when it fills at least three quarters of the room there; else (a phone held
+  // upright, where one device pixel a pixel is a third of its width) the whole room, at 8:5 and
+  // in whole device pixels.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const width = document.documentElement.clientWidth;
     const height = window.innerHeight - keys.offsetHeight - (printed.hidden ? 0 : printed.offsetHeight);
-    const scale = Math.floor(Math.min(width * ratio / 640, height * ratio / 400));
-    const shown = scale >= 1 ? scale / ratio : Math.min(width / 640, height / 400);
-    display.style.width = 640 * shown + 'px';
-    display.style.height = 400 * shown + 'px';
+    const room = Math.min(width * ratio / 640, height * ratio / 400);
+    const whole = Math.floor(room);
+    const scale = whole >= 1 && whole >= 0.75 * room ? whole : Math.floor(room * 80) / 80;
+    display.style.width = 640 * scale / ratio + 'px';
+    display.style.height = 400 * scale / ratio + 'px';
   }
   window.addEventListener('resize', fit);
   fit();

@@ -43,8 +43,9 @@ class Session {
 
   static async open(browser, server, name, options = {}) {
     const context = await browser.newContext({
-      viewport: { width: 800, height: 600 }, deviceScaleFactor: 1, timezoneId: 'UTC',
-      locale: 'ru-RU', acceptDownloads: true, hasTouch: !!options.touch,
+      viewport: options.viewport || { width: 800, height: 600 },
+      deviceScaleFactor: options.deviceScaleFactor || 1, isMobile: !!options.mobile,
+      timezoneId: 'UTC', locale: 'ru-RU', acceptDownloads: true, hasTouch: !!options.touch,
     });
     context.on('request', (r) => {
       const url = r.url();
@@ -395,6 +396,35 @@ async function touch(browser, server) {
   await s.close();
 }
 
+// The screen's size: on a phone held upright (360 CSS pixels, three device pixels each) it fills
+// the width at 8:5, where one device pixel a pixel would leave two thirds of it empty; on a
+// desktop of two device pixels a CSS pixel, a whole multiple of the 640 by 400.
+async function screenSize(browser, server) {
+  const sizes = [
+    { name: 'phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, mobile: true,
+      touch: true },
+    { name: 'desktop', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2 },
+  ];
+  const found = {};
+  for (const size of sizes) {
+    const s = await Session.open(browser, server, `size-${size.name}`, size);
+    await s.waitForText('КОРВЕЛА');
+    found[size.name] = await s.page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return { width: box.width, height: box.height, room: document.documentElement.clientWidth,
+        ratio: window.devicePixelRatio };
+    });
+    await s.close();
+  }
+  const phone = found.phone, desktop = found.desktop;
+  check(phone.width >= 0.9 * phone.room && phone.width <= phone.room &&
+        Math.abs(phone.width * 5 - phone.height * 8) < 0.01,
+        `on a phone held upright the screen is ${phone.width}×${phone.height} of ${phone.room}`);
+  const multiple = desktop.width * desktop.ratio / 640;
+  check(Number.isInteger(multiple) && multiple >= 2 && desktop.height * desktop.ratio === 400 * multiple,
+        `on a desktop the screen is ${desktop.width}×${desktop.height} CSS pixels at ${desktop.ratio}`);
+}
+
 // The page's storage refuses to take a file, as a full disk would: printing takes the program's
 // own way of failing, and the program goes on.
 async function storageFull(browser, server) {
@@ -428,6 +458,7 @@ async function main() {
   const browser = await launch();
   try {
     await touch(browser, server);
+    await screenSize(browser, server);
     await storageFull(browser, server);
     const road = await typicalRoadAndPanel(browser, server, linuxReport);
     await reloadedAndOffline(road, server, site, linuxReport);
