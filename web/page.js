@@ -45,6 +45,19 @@
     button.addEventListener('click', (event) => event.preventDefault());
   });
 
+  // The keys of the current screen's hint line; Enter, Backspace and the arrows stay for typing
+  // answers. The screen is fitted again, the row of keys being shorter or longer.
+  const alwaysShown = new Set(['Enter', 'Backspace', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
+    'ArrowDown']);
+  function showHintKeys(codes) {
+    const named = new Set(codes);
+    keys.querySelectorAll('button[data-code]').forEach((button) => {
+      const code = button.dataset.code;
+      button.hidden = !alwaysShown.has(code) && !named.has(code);
+    });
+    fit();
+  }
+
   // Numbers from the device's own keyboard: each character typed into the field goes to the
   // program as a key, and the field stays empty.
   function typeText(text) {
@@ -105,6 +118,7 @@
     korvelaOverlay: document.getElementById('overlay'),
     korvelaPrint: print,
     korvelaEnded: ended,
+    korvelaHintKeys: showHintKeys,
     // A fault of the program's WebAssembly (it never should): the page says so, as a crash would.
     onAbort: (what) => ended(1, `Сбой программы: ${what}`),
     print: (text) => console.log(text),

@@ -167,6 +167,22 @@ class Session {
     throw new Failure(`${this.name}: waited ten seconds for "${text}" on the screen:\n${rows.join('\n')}`);
   }
 
+  // Within ten seconds the page's keys for touch are `codes` (in the row's own order) and those
+  // always there: Enter, Backspace and the arrows.
+  async expectKeys(screen, codes) {
+    const always = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'Backspace', 'Enter'];
+    let shown;
+    for (let i = 0; i < 100; ++i) {
+      shown = await this.page.evaluate(() => [...document.querySelectorAll('#keys button')]
+        .filter((b) => b.offsetParent !== null).map((b) => b.dataset.code));
+      const wanted = new Set([...always, ...codes]);
+      if (shown.length === wanted.size && shown.every((c) => wanted.has(c))) return;
+      await this.page.waitForTimeout(100);
+    }
+    throw new Failure(`${this.name}: ${screen}: the page's keys are ${shown.join(' ')}, not those` +
+                      ` of its hint line (${codes.join(' ')}) and the ones always there`);
+  }
+
   // The downloaded file of the last document printed.
   async download() {
     await this.waitFor('the download', () => !document.getElementById('printed').hidden);
@@ -260,6 +276,7 @@ async function typicalRoadAndPanel(browser, server, linuxReport) {
   await s.send({ type: '4' }, 'Enter');
   for (let i = 0; i < 4; ++i) await s.send({ type: '500' }, 'Enter');
   await s.expect('result');
+  await s.expectKeys('the result screen', ['Escape', 'F10', 'F1', 'F2', 'F3', 'F9']);
   await s.send('ArrowLeft');
   await s.expect('left');
   await s.send('F1');
@@ -297,6 +314,7 @@ async function typicalRoadAndPanel(browser, server, linuxReport) {
   await s.expect('even_again');
   await s.send('F5');
   await s.expect('panel');
+  await s.expectKeys('the bedside panel', ['Escape', 'F10', 'F1', 'F2', 'F3', 'F4', 'F6', 'F7', 'F8', 'F9']);
   await s.send('F4', { type: '08:00' }, 'Enter');
   await s.expect('panel_at_eight');
   await s.send('F7', { type: '11:00' }, 'Enter', { type: '1' }, 'Enter', { type: '280' }, 'Enter');
@@ -378,9 +396,11 @@ async function reloadedAndOffline(s, server, site, linuxReport) {
 async function touch(browser, server) {
   const s = await Session.open(browser, server, 'touch', { touch: true });
   await s.expect('title');
+  await s.expectKeys('the title', []);
   await s.page.tap('button[data-code="Enter"]');
   s.script += ' Enter';
   await s.expect('hours');
+  await s.expectKeys('the dialogue', ['F1', 'F2', 'F3', 'F10']);
   await s.page.tap('#number');
   await s.send({ insert: '24' });
   await s.page.tap('button[data-code="Enter"]');
@@ -389,6 +409,7 @@ async function touch(browser, server) {
   await s.page.tap('button[data-code="F1"]');
   s.script += ' F1';
   await s.expect('help');
+  await s.expectKeys('help', ['Home', 'End', 'PageUp', 'PageDown', 'Escape', 'F10', 'F2', 'F3']);
   // Cyrillic from a Russian layout, into the answer (where it is a wrong one).
   await s.send('Escape');
   await s.typeRussian('Привет');

@@ -16,6 +16,7 @@
 
 #include "platform/raster/raster.h"
 #include "platform/tone_timeline.h"
+#include "platform/web/hint_keys.h"
 #include "platform/web/web_keys.h"
 
 // The page's half (web_terminal.js).
@@ -30,6 +31,9 @@ void korvela_web_cursor(int visible, int row, int column, int top, int lines, st
 // The overlays that hide blinking text in the off half of its blink: `count` runs of four
 // numbers each (row, first column, cells, background colour), all from 0.
 void korvela_web_blink(const std::int32_t* runs, int count);
+// The page's keys for touch: those named in `codes` (KeyboardEvent.code, space-separated) besides
+// the ones always there.
+void korvela_web_hint_keys(const char* codes);
 // Waits until a key arrives or `milliseconds` pass (never, when negative).
 void korvela_web_wait(int milliseconds);
 // The sample of the audio timeline being played now; -1 while the page has no sound (before the
@@ -153,6 +157,7 @@ class PageTerminal final : public WebTerminal {
 
  private:
   bool givenBack_ = false;
+  std::string hintRow_;                // row 25's codes as last told to the page
   std::vector<std::uint32_t> pixels_;  // 0x00RRGGBB, the raster's
   std::vector<std::uint32_t> rgba_;    // the same as the canvas takes them: R, G, B, A in memory
   RasterShown shown_;
@@ -176,6 +181,17 @@ void PageTerminal::present(const Frame& frame) {
     }
     korvela_web_draw(reinterpret_cast<const std::uint8_t*>(rgba_.data()), r.x, r.y, r.width,
                      r.height);
+  }
+  // The page's keys follow the screen's hint line, told only when it changed.
+  std::string hintRow(screenColumns, ' ');
+  for (int c = 0; c < screenColumns; ++c)
+    hintRow[c] = static_cast<char>(frame.text[((screenRows - 1) * screenColumns + c) * 2]);
+  if (hintRow != hintRow_) {
+    hintRow_ = hintRow;
+    std::string codes;
+    for (const auto code : hintLineKeys(hintRow_))
+      codes.append(codes.empty() ? "" : " ").append(code);
+    korvela_web_hint_keys(codes.c_str());
   }
   if (const auto c = cursorOverlayOf(frame); c != cursor_) {
     cursor_ = c;

@@ -332,6 +332,10 @@ mergeInto(LibraryManager.library, {
     if (source.loop) source.stop((start + samples) / 44100);
   },
 
+  korvela_web_hint_keys: function(codes) {
+    if (Module['korvelaHintKeys']) Module['korvelaHintKeys'](UTF8ToString(codes).split(' ').filter(Boolean));
+  },
+
   // The page given back: no more keys reach the program, and the storage takes the folder once
   // more.
   korvela_web_give_back__deps: ['$korvelaPage', '$korvelaStorage'],
