@@ -1,37 +1,55 @@
 #include "console/decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "console/failure.h"
 
 namespace korvela {
 
 namespace {
-// No double has more than 767 significant decimal digits, so this precision prints every
-// expansion in full.
-constexpr int fullPrecision = 800;
 
-// Enough digits for the exact expansion of this value: m × 2^e with m odd ends in the digit for
-// 10^e when e < 0, so the expansion runs from the first digit (10^floor(log10 |v|)) down to there;
-// a whole number needs no more than its own digits. One digit over guards log10's rounding.
-int exactPrecision(double value) {
-  if (value == 0) return 1;
-  int exponent2;
-  const double fraction = std::frexp(std::fabs(value), &exponent2);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent2 -= 53;
-  while ((mantissa & 1) == 0) {
-    mantissa >>= 1;
-    ++exponent2;
+// A whole number in limbs of nine decimal digits, the lowest first: the exact expansion of a
+// double is such a number times a power of ten.
+using Limbs = std::vector<std::uint32_t>;
+constexpr std::uint32_t limbBase = 1'000'000'000;
+
+void multiply(Limbs& n, std::uint32_t factor) {
+  std::uint64_t carry = 0;
+  for (auto& limb : n) {
+    const std::uint64_t x = std::uint64_t{limb} * factor + carry;  // below 2^64
+    limb = static_cast<std::uint32_t>(x % limbBase);
+    carry = x / limbBase;
   }
-  const int first = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  const int digits = exponent2 >= 0 ? first + 1 : first - exponent2 + 1;
-  return std::min(std::max(digits, 1) + 1, fullPrecision);
+  for (; carry != 0; carry /= limbBase)
+    n.push_back(static_cast<std::uint32_t>(carry % limbBase));
+}
+
+// n times base^power, in factors that keep every limb's product below 2^64.
+void multiplyByPower(Limbs& n, std::uint32_t base, int power) {
+  const int step = base == 2 ? 31 : 13;  // 2^31 and 5^13 both fit 32 bits
+  std::uint32_t stepFactor = 1;
+  for (int i = 0; i < step; ++i)
+    stepFactor *= base;
+  for (; power >= step; power -= step)
+    multiply(n, stepFactor);
+  std::uint32_t rest = 1;
+  for (int i = 0; i < power; ++i)
+    rest *= base;
+  if (rest != 1) multiply(n, rest);
+}
+
+std::string digitsOf(const Limbs& n) {
+  std::string text = std::to_string(n.back());
+  for (auto i = n.size() - 1; i-- > 0;) {
+    const std::string limb = std::to_string(n[i]);
+    text.append(9 - limb.size(), '0');
+    text += limb;
+  }
+  return text;
 }
 
 void dropTrailingZeros(Decimal& d) {
@@ -66,24 +84,26 @@ void roundKeeping(Decimal& d, int keep) {
 Decimal exactDecimal(double value) {
   // An infinity or NaN reaches here only from an overflowed computation.
   if (!std::isfinite(value)) raiseFailure(error::overflow);
-  // to_chars writes "d.ddd…e±xx" whatever the locale, and exactly at any precision.
-  char text[fullPrecision + 16];
-  const auto end = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific,
-                                 exactPrecision(value))
-                       .ptr;
-  *end = '\0';
   Decimal d;
-  const char* p = text;
-  if (*p == '-') {
-    d.negative = true;
-    ++p;
+  if (value == 0) return d;  // -0 is no negative number
+  d.negative = value < 0;
+  // |value| = m × 2^e with m a whole number of 53 bits; for e < 0 that is m × 5^-e × 10^e, so
+  // the digits are those of a whole number either way, and exact.
+  int exponent2;
+  const double fraction = std::frexp(std::fabs(value), &exponent2);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent2 -= 53;
+  Limbs n;
+  for (; mantissa != 0; mantissa /= limbBase)
+    n.push_back(static_cast<std::uint32_t>(mantissa % limbBase));
+  if (exponent2 >= 0) {
+    multiplyByPower(n, 2, exponent2);
+  } else {
+    multiplyByPower(n, 5, -exponent2);
+    d.exponent = exponent2;
   }
-  for (; *p != 'e'; ++p)
-    if (*p != '.') d.digits.push_back(*p);
-  const int firstDigitPower = std::atoi(p + 1);
-  d.exponent = firstDigitPower - static_cast<int>(d.digits.size() - 1);
+  d.digits = digitsOf(n);
   dropTrailingZeros(d);
-  d.negative = d.negative && !d.digits.empty();  // -0 is no negative number
   return d;
 }
 

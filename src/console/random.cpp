@@ -1,15 +1,16 @@
 #include "console/random.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "console/console_state.h"
 
 namespace korvela {
 
 void seedRandom(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);  // the double's own bits, as std::bit_cast gives them
   const auto top = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
   const auto next = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
   auto& x = detail::state().random;

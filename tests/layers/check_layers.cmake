@@ -1,9 +1,10 @@
 # Fails when a file of the source tree includes one of a floor above its own. The floors, bottom
-# first: the platform; its systems (platform/posix, platform/win32: the system's own calls behind
-# the platform's interfaces) and its backends (every other folder under platform/); the console;
-# the accessories; the modelling; the bedside panel; the shell; the mains at the top. A system or
-# a backend sees only the platform and itself (the window also the raster it draws with), and
-# nothing but the mains sees a system or a backend.
+# first: the platform; its systems (platform/posix, platform/win32, platform/web: the system's own
+# calls behind the platform's interfaces, and the backend of the system's own console or page
+# beside them) and its backends (every other folder under platform/); the console; the
+# accessories; the modelling; the bedside panel; the shell; the mains at the top. A system or a
+# backend sees only the platform and itself (the window and the page also the raster they draw
+# with), and nothing but the mains sees a system or a backend.
 # Fails too on an operating-system header (<unistd.h>, <windows.h> ...) included anywhere but in
 # a system, a backend or a main: the platform's own files and everything above it are the same
 # on every system.
@@ -19,8 +20,9 @@ set(may_include_modelling platform console accessories modelling)
 set(may_include_bedside platform console accessories modelling bedside)
 set(may_include_shell platform console accessories modelling bedside shell)
 set(may_include_main platform system backend console accessories modelling bedside shell main)
-# The backends one backend may include besides its own.
-set(backend_window_may_include raster)
+# The backends a system or a backend may include besides its own folder: what it draws with.
+set(window_may_include raster)
+set(web_may_include raster)
 # The floors that may include an operating-system header.
 set(system_headers_allowed system backend main)
 # The operating-system headers: POSIX's and Windows' (a C or C++ standard header, such as
@@ -36,7 +38,7 @@ function(floor_of path out)
     set(floor main)
   elseif(folder STREQUAL "platform")
     set(floor platform)
-  elseif(folder MATCHES "^platform/(posix|win32)$")
+  elseif(folder MATCHES "^platform/(posix|win32|web)$")
     set(floor system)
   elseif(folder MATCHES "^platform/[^/]+$")
     set(floor backend)
@@ -63,16 +65,20 @@ foreach(source IN LISTS sources)
   project_includes("${SOURCE_DIR}" "${source}" includes)
   foreach(included IN LISTS includes)
     floor_of("${included}" included_floor)
-    if(NOT included_floor IN_LIST may_include_${floor})
-      message("${source} includes ${included}, above its floor (${floor})")
-      math(EXPR faults "${faults} + 1")
-    elseif(floor MATCHES "^(system|backend)$" AND included_floor STREQUAL floor)
+    set(beside FALSE)
+    if(floor MATCHES "^(system|backend)$" AND included_floor MATCHES "^(system|backend)$")
       string(REGEX REPLACE "^platform/([^/]+)/.*$" "\\1" own "${source}")
       string(REGEX REPLACE "^platform/([^/]+)/.*$" "\\1" other "${included}")
-      if(NOT other STREQUAL own AND NOT other IN_LIST backend_${own}_may_include)
-        message("${source} includes ${included}, a ${floor} beside its own")
-        math(EXPR faults "${faults} + 1")
-      endif()
+      set(beside TRUE)
+    endif()
+    if(beside AND (other STREQUAL own OR other IN_LIST ${own}_may_include))
+      # Its own folder, or one it draws with.
+    elseif(beside AND included_floor STREQUAL floor)
+      message("${source} includes ${included}, a ${floor} beside its own")
+      math(EXPR faults "${faults} + 1")
+    elseif(NOT included_floor IN_LIST may_include_${floor})
+      message("${source} includes ${included}, above its floor (${floor})")
+      math(EXPR faults "${faults} + 1")
     endif()
   endforeach()
   if(NOT floor IN_LIST system_headers_allowed)

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,7 +33,9 @@ class StarField {
   using Cell = std::pair<int, int>;
 
   explicit StarField(float seconds) {
-    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(seconds));
+    const double value = seconds;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     const auto words = static_cast<std::uint32_t>(((bits >> 48) ^ (bits >> 32)) & 0xFFFF);
     x_ = (327680 & 0xFF) | (words << 8);
     for (int r = 1; r <= screenRows; ++r)

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -49,11 +50,16 @@ TEST(ExactDecimal, AsManyDigitsAsThePrintingToEveryPlace) {
   std::mt19937_64 random(866);
   auto reference = [](double v) {
     std::array<char, 900> text{};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::scientific, 800)
-            .ptr;
+#if __cpp_lib_to_chars >= 201611L
+    std::to_chars(text.data(), text.data() + text.size() - 1, v, std::chars_format::scientific,
+                  800);
+#else
+    // A C++ library without the floating-point to_chars (emscripten's): its C library's printing,
+    // exact at any precision there (musl's).
+    std::snprintf(text.data(), text.size(), "%.800e", v);
+#endif
     std::string digits;
-    for (const char* p = text.data() + (v < 0 ? 1 : 0); *p != 'e' && p < end; ++p)
+    for (const char* p = text.data() + (v < 0 ? 1 : 0); *p != 'e' && *p != '\0'; ++p)
       if (*p != '.') digits += *p;
     digits.erase(digits.find_last_not_of('0') + 1);
     return digits;

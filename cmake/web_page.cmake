@@ -1,0 +1,28 @@
+# Assembles the page (cmake -P): the page's FILES from SOURCE, the program's korvela.js and
+# korvela.wasm from PROGRAM and the window's ICON into PAGE, then the service worker, sw.js, from
+# SOURCE/sw.js: its cache is named after a digest of every file it keeps, so that a new build
+# replaces the cache of the old one.
+file(REMOVE_RECURSE ${PAGE})
+file(MAKE_DIRECTORY ${PAGE})
+set(kept)
+foreach(f IN LISTS FILES)
+  get_filename_component(folder ${f} DIRECTORY)
+  file(COPY ${SOURCE}/${f} DESTINATION ${PAGE}/${folder})
+  list(APPEND kept ${f})
+endforeach()
+file(COPY ${PROGRAM}/korvela.js ${PROGRAM}/korvela.wasm DESTINATION ${PAGE})
+file(COPY ${ICON} DESTINATION ${PAGE})
+get_filename_component(icon ${ICON} NAME)
+list(APPEND kept korvela.js korvela.wasm ${icon})
+list(SORT kept)
+set(digests "")
+set(names "")
+foreach(f IN LISTS kept)
+  file(SHA256 ${PAGE}/${f} digest)
+  string(APPEND digests "${f} ${digest}\n")
+  string(APPEND names "  './${f}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 KORVELA_PAGE_VERSION)
+set(KORVELA_PAGE_FILES "  './',\n${names}")
+configure_file(${SOURCE}/sw.js ${PAGE}/sw.js @ONLY)

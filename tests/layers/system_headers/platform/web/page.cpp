@@ -1,0 +1,3 @@
+#include <emscripten.h>
+#include "platform/raster/raster.h"
+#include "platform/posix/files.h"
