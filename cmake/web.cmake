@@ -6,17 +6,9 @@
 add_subdirectory(src/platform/raster)
 add_subdirectory(src/platform/web)
 
-# The help file is the shipped copy (made on Linux by update_help_file), built into the program's
-# script where the program looks for the installed copy: the page's folder holds only what the
-# program writes.
-set(KORVELA_RUN_DIR ${CMAKE_BINARY_DIR}/run)
-add_custom_command(
-  OUTPUT ${KORVELA_RUN_DIR}/kor_help.dat
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVELA_RUN_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/kor_help.dat ${KORVELA_RUN_DIR}/kor_help.dat
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/kor_help.dat
-  COMMENT "Help file kor_help.dat")
-add_custom_target(help_file ALL DEPENDS ${KORVELA_RUN_DIR}/kor_help.dat)
+# The help file, built into the program's script where the program looks for the installed copy:
+# the page's folder holds only what the program writes.
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_help_file.cmake)
 
 set(KORVELA_WEB_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/web_terminal.js)
 add_executable(korvela-web src/web_main.cpp src/program_main.cpp src/command_line_answer_web.cpp)

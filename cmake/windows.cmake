@@ -17,16 +17,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/windows_resources.cmake)
 korvela_windows_resources(korvela "КОРВЕЛА — план внутривенной инфузии")
 include(${CMAKE_CURRENT_LIST_DIR}/windows_window.cmake)
 
-# The help file is the shipped copy (made on Linux by update_help_file): a Windows build has no
-# generator it can run.
-set(KORVELA_RUN_DIR ${CMAKE_BINARY_DIR}/run)
-add_custom_command(
-  OUTPUT ${KORVELA_RUN_DIR}/kor_help.dat
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${KORVELA_RUN_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/kor_help.dat ${KORVELA_RUN_DIR}/kor_help.dat
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/kor_help.dat
-  COMMENT "Help file kor_help.dat")
-add_custom_target(help_file ALL DEPENDS ${KORVELA_RUN_DIR}/kor_help.dat)
+include(${CMAKE_CURRENT_LIST_DIR}/shipped_help_file.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
 
 if(KORVELA_TESTS)

@@ -10,30 +10,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 set(T ${CMAKE_SOURCE_DIR}/tests)
-# The tests that run under Wine: every unit and screen test but those listed here, and tests/win32's
-# own (the Windows forms of what is left out). A test that needs the POSIX machinery is added here,
-# with why.
-set(KORVELA_NOT_UNDER_WINE
-  unit/bedside_reading_test.cpp     # time zones through TZ (support/time_zone.h)
-  unit/bedside_sheet_test.cpp       # time zones through TZ
-  unit/bedside_start_test.cpp       # time zones through TZ
-  unit/files_test.cpp               # file modes, links, FIFOs, devices, resource limits
-  unit/help_file_test.cpp           # the help file's making, which is Linux's
-  unit/help_source_test.cpp         # the open file's mode read from /proc
-  unit/report_test.cpp              # a stand-in lp, resource limits
-  screen/bedside_panel_test.cpp     # a stand-in lp
-  screen/bedside_sheet_failures_test.cpp  # a stand-in lp, file modes, FIFOs, resource limits
-  screen/bedside_start_test.cpp     # time zones through TZ
-  screen/error_trap_test.cpp        # a FIFO as the crash log
-  screen/help_test.cpp              # its folder made by mkdtemp
-  screen/printing_wait_test.cpp     # a stand-in lp, processes read from /proc
-  screen/result_screen_test.cpp     # a stand-in lp
-  screen/soak_test.cpp              # a stand-in lp on PATH
-)
-file(GLOB KORVELA_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS ${T}/unit/*.cpp ${T}/screen/*.cpp
-  ${T}/win32/*_test.cpp)
-list(TRANSFORM KORVELA_NOT_UNDER_WINE PREPEND ${T}/)
-list(REMOVE_ITEM KORVELA_WINDOWS_TEST_SOURCES ${KORVELA_NOT_UNDER_WINE})
+include(${CMAKE_SOURCE_DIR}/cmake/portable_tests.cmake)
+korvela_portable_tests(KORVELA_WINDOWS_TEST_SOURCES win32/*_test.cpp)
 add_executable(korvela_tests ${KORVELA_WINDOWS_TEST_SOURCES})
 target_link_libraries(korvela_tests PRIVATE korvela_core korvela_win32_console gtest_main)
 target_include_directories(korvela_tests PRIVATE ${T})

@@ -21,7 +21,7 @@ add_test(NAME wine.prefix
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300
   SKIP_RETURN_CODE 77 LABELS wine ENVIRONMENT "${KORVELA_WINE_ENVIRONMENT}")
 
-# The unit and screen tests cmake/windows_tests.cmake names, the console's key map and its files,
+# The unit and screen tests cmake/portable_tests.cmake leaves in, the console's key map and its files,
 # in one run of their executable: a Wine start for each case would cost more than the cases.
 add_test(NAME win32.korvela_tests
   COMMAND ${KORVELA_CROSS_BUILT} ${KORVELA_WINDOWS_BUILD}/korvela_tests.exe --
