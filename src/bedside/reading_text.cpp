@@ -109,17 +109,17 @@ std::string wayBText(const ReadingFigures& f, ReadingWay chosen) {
     return joined({head, "нельзя, капельница при 0 кап/мин не пойдет"_cp});
   const WayB& b = f.b;
   const auto k = static_cast<std::size_t>(f.reading.drip - 1);
+  std::string text;
   if (b.endedByTheReading) {
-    std::string text = joined(
+    text = joined(
         {head, "№ "_cp, digits(f.reading.drip), " кончилась не позже "_cp, clockText(f.time)});
     // The last drip: the whole sequence is over by the reading.
     if (b.starts.size() == static_cast<std::size_t>(f.reading.drip)) return text;
     text += joined({", следующие с замера, все до "_cp, clockText(b.sequenceEnd)});
-    if (b.endDifference == 0) return text + std::string(", как по плану"_cp);
-    return joined({text, ", на "_cp, minutesText(b.endDifference), " позже"_cp});
+  } else {
+    text = joined({head, "№ "_cp, digits(f.reading.drip), " до "_cp, clockText(b.ends[k]),
+                   ", все до "_cp, clockText(b.sequenceEnd)});
   }
-  std::string text = joined({head, "№ "_cp, digits(f.reading.drip), " до "_cp, clockText(b.ends[k]),
-                             ", все до "_cp, clockText(b.sequenceEnd)});
   if (b.endDifference == 0) return text + std::string(", как по плану"_cp);
   const long long magnitude = b.endDifference < 0 ? -b.endDifference : b.endDifference;
   return joined(

@@ -96,6 +96,11 @@ typical_road() {
 # The typical road's answers, from the hours question to the result screen.
 typical_answers() {
   answer 24 "Сколько всего капельниц?"
+  typical_drips
+}
+
+# The rest of them, from the question of how many drips.
+typical_drips() {
   answer 4 "Введите объем 1-ой капельницы, в мл?"
   answer 500 "Введите объем 2-ой капельницы, в мл?"
   answer 500 "Введите объем 3-ей капельницы, в мл?"

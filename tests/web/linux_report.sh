@@ -9,13 +9,7 @@ out=${2:?usage: $0 KORVELA OUT}
 keeping_lp
 start 80 25 xterm-256color "PATH=$work/bin:/usr/bin:/bin $korvela"
 wrong_drips
-answer 4 "Введите объем 1-ой капельницы, в мл?"
-answer 500 "Введите объем 2-ой капельницы, в мл?"
-answer 500 "Введите объем 3-ей капельницы, в мл?"
-answer 500 "Введите объем 4-ой капельницы, в мл?"
-keys -l 500
-keys Enter
-wait_row 13 "$(table_row 4 6 0 27.8)"
+typical_drips
 keys Left
 wait_row 11 "$(table_row 2 6 1 27.7)"
 keys F1
